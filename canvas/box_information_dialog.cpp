@@ -16,6 +16,9 @@ namespace {
 constexpr int kWidth = 3870, kHeight = 4905;
 // Rows of links are this far apart, in twips.
 constexpr int kRowPitch = 240;
+// What a window manager's frame takes of the screen beside the window, in
+// pixels: its borders, and the title bar above it too.
+constexpr int kFrameWidth = 40, kFrameHeight = 80;
 
 void Place(QWidget* w, int left, int top, int width, int height) {
   w->setGeometry(PixelRect(TwipsRect{static_cast<double>(left), static_cast<double>(top),
@@ -134,6 +137,7 @@ void BoxInformationDialog::fill(const BoxInformation& info) {
   chkLockedOutputs->setVisible(info.showLockedOutputs);
   lblEmpty->setText(DisplayText(info.emptySlots));
   fitTexts();
+  fitFunctionLines();
 }
 
 void BoxInformationDialog::fitTexts() {
@@ -151,7 +155,7 @@ void BoxInformationDialog::fitTexts() {
   // length: the window stays within its screen, and what is still longer
   // is cut at its edge.
   if (const QScreen* shownOn = screen(); shownOn != nullptr)
-    extra = std::min(extra, shownOn->availableGeometry().width() - width() - 40);
+    extra = std::min(extra, shownOn->availableGeometry().width() - width() - kFrameWidth);
   if (extra <= 0) return;
   setFixedSize(width() + extra, height());
   rows.push_back(lblEmpty);
@@ -160,6 +164,32 @@ void BoxInformationDialog::fitTexts() {
   for (std::size_t k = 1; k < chkFrom.size(); ++k) rightColumn.push_back(chkFrom[k]);
   for (std::size_t k = 1; k < chkTo.size(); ++k) rightColumn.push_back(chkTo[k]);
   for (QWidget* w : rightColumn) w->move(w->x() + extra, w->y());
+}
+
+void BoxInformationDialog::fitFunctionLines() {
+  // A formula without placeholders is stored on two lines, the line that
+  // passes the first input on before it. The first line keeps the row it
+  // was laid out for; each further line adds a line's height, so the last
+  // stands as far above Label1 as a single line does.
+  if (lblfunc->isHidden()) return;
+  const auto furtherLines = static_cast<int>(lblfunc->text().count('\n'));
+  int extra = furtherLines * QFontMetrics(lblfunc->font()).lineSpacing();
+  // A file may give a function any number of lines: the window stays
+  // within its screen, and the lines past its bottom are cut.
+  bool cut = false;
+  if (const QScreen* shownOn = screen(); shownOn != nullptr) {
+    const int room = shownOn->availableGeometry().height() - height() - kFrameHeight;
+    cut = extra > room;
+    extra = std::min(extra, room);
+  }
+  if (extra <= 0) return;
+  setFixedSize(width(), height() + extra);
+  const int rowTop = lblfunc->y();
+  for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (w->y() > rowTop) w->move(w->x(), w->y() + extra);
+  // The row was laid out a pixel into Label1's; grown, it ends where Label1 begins.
+  lblfunc->resize(lblfunc->width(), Label1->y() - rowTop);
+  if (cut) lblfunc->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 BoxInformationAnswer BoxInformationDialog::answer() const {

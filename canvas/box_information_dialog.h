@@ -56,8 +56,11 @@ class BoxInformationDialog : public QDialog {
  private:
   void fill(const BoxInformation& info);
   // Widens the window, its text rows and its right-hand column alike, so
-  // that the longest name or function shown is whole.
+  // that the longest name or line of a function shown is whole.
   void fitTexts();
+  // Makes lblfunc as high as the lines of its function, moving everything
+  // below it down and the window's bottom with them.
+  void fitFunctionLines();
 
   Model& m_;
   int n_;

@@ -49,8 +49,7 @@ FormulaDialog::FormulaDialog(QWidget* parent, Dialogs* questions)
 
   auto* echo = new QHBoxLayout(Frame2);
   for (int k = 1; k <= kFormulaInputs; ++k) {
-    auto* box = Named<QCheckBox>(QString::fromStdString(IndexedName("opnInput", k)),
-                                 QString("Input #%1").arg(k), Frame2);
+    auto* box = Named<QCheckBox>(IndexedName("opnInput", k), QString("Input #%1").arg(k), Frame2);
     opnInput[static_cast<std::size_t>(k - 1)] = box;
     echo->addWidget(box);
     connect(box, &QCheckBox::toggled, this, [this, k] { opnInput_Click(k); });

@@ -14,13 +14,11 @@ const QString kCaption = "Matlab Function";
 
 // Check boxes captioned "1" to "N", named name(1) to name(N), in a row.
 template <std::size_t N>
-void AddNumberedChecks(QGroupBox* frame, const std::string& name,
-                       std::array<QCheckBox*, N>& checks) {
+void AddNumberedChecks(QGroupBox* frame, const QString& name, std::array<QCheckBox*, N>& checks) {
   auto* row = new QHBoxLayout(frame);
   for (std::size_t k = 1; k <= N; ++k) {
     const int index = static_cast<int>(k);
-    checks[k - 1] = Named<QCheckBox>(QString::fromStdString(IndexedName(name, index)),
-                                     QString::number(index), frame);
+    checks[k - 1] = Named<QCheckBox>(IndexedName(name, index), QString::number(index), frame);
     row->addWidget(checks[k - 1]);
   }
   row->addStretch(1);

@@ -14,4 +14,9 @@ W* Named(const QString& name, Args&&... args) {
   return widget;
 }
 
+// The name of element index of a control array, as "chkInputs(2)".
+inline QString IndexedName(const QString& name, int index) {
+  return QString("%1(%2)").arg(name).arg(index);
+}
+
 }  // namespace quorvin

@@ -4,8 +4,6 @@
 
 #include <string>
 
-#include "commands/rules/widget_texts.h"
-
 namespace quorvin {
 
 // What frmIf holds when it closes; the defaults are a fresh dialog's.
@@ -33,12 +31,5 @@ std::string ConditionParams(const ConditionAnswer& answer);
 // The range in MATLAB's order, from:increment:until, then ",": the dialog
 // shows until above increment, but the range reads the step second.
 std::string ForLoopParams(const ForLoopAnswer& answer);
-
-// The answers by widget name: txtCondition, chkelse; txtFrom, txtUntil, txtInc.
-WidgetTexts WidgetTextsOf(const ConditionAnswer& answer);
-WidgetTexts WidgetTextsOf(const ForLoopAnswer& answer);
-// The answers read back from such texts (accepted stays false).
-ConditionAnswer ConditionAnswerOf(const WidgetTexts& texts);
-ForLoopAnswer ForLoopAnswerOf(const WidgetTexts& texts);
 
 }  // namespace quorvin

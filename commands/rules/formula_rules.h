@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include "commands/rules/widget_texts.h"
 #include "model/ascii_case.h"
 #include "model/box_record.h"
 
@@ -80,13 +79,5 @@ std::string MatlabCommandParams(std::string_view command);
 // check box is ticked, absent (-1) elsewhere.
 std::array<int16_t, kCommandInputs> MatlabCommandEntrySlots(const MatlabCommandAnswer& answer);
 std::array<int16_t, kCommandOutputs> MatlabCommandExitSlots(const MatlabCommandAnswer& answer);
-
-// The answers by widget name: txtoutput, txtFunc, chkcell, txtRow, txtCol;
-// txtFunc, chkInputs(1..3), chkOutputs(1..5).
-WidgetTexts WidgetTextsOf(const FormulaAnswer& answer);
-WidgetTexts WidgetTextsOf(const MatlabCommandAnswer& answer);
-// The answers read back from such texts (accepted stays false).
-FormulaAnswer FormulaAnswerOf(const WidgetTexts& texts);
-MatlabCommandAnswer MatlabCommandAnswerOf(const WidgetTexts& texts);
 
 }  // namespace quorvin

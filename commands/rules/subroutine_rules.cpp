@@ -32,14 +32,4 @@ std::optional<std::string> SubroutineNameRefusal(std::string_view name) {
   return std::nullopt;
 }
 
-WidgetTexts WidgetTextsOf(const SubroutineChoice& choice) {
-  return {{"available_subs", choice.text}};
-}
-
-SubroutineChoice SubroutineChoiceOf(const WidgetTexts& texts) {
-  SubroutineChoice c;
-  ReadWidgetText(texts, "available_subs", c.text);
-  return c;
-}
-
 }  // namespace quorvin

@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "commands/rules/widget_texts.h"
 #include "model/box_table.h"
 #include "model/host.h"
 
@@ -39,10 +38,5 @@ std::vector<std::string> SubroutineStartKinds(const BoxTable& table);
 // the title "Quorvin".
 std::optional<std::string> SubroutineNameRefusal(std::string_view name);
 inline constexpr MessageStyle kSubroutineRefusalStyle = style::kExclamation;
-
-// The answer by widget name: available_subs.
-WidgetTexts WidgetTextsOf(const SubroutineChoice& choice);
-// The choice read back from such texts (accepted stays false).
-SubroutineChoice SubroutineChoiceOf(const WidgetTexts& texts);
 
 }  // namespace quorvin

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QScreen>
 #include <QTest>
 #include <cmath>
+#include <map>
 
 #include "tests/canvas/box_information_fixture.h"
 #include "tests/support/cut_texts.h"
@@ -120,10 +122,13 @@ TEST_F(BoxInformationDialogTest, LongNamesAreShownWhole) {
   const int n = Box("Wilkinson's eigenvalue test matrix");
   const int f = Box("Compute Function", "sqrt(Input1.^2+Input2.^2)./(1+abs(Input3))");
   const int t = Box("Scaled complementary error function");
+  // The echo line is short; the second line sets the width.
+  const int echo = Box("Compute Function",
+                       "box5=Input1;\r\ny=sqrt(x.^2+z.^2)./(1+abs(x+z))-x.*z+cos(x).*sin(z);");
   Link(s, 1, n, 1);
   Link(n, 1, f, 1);
   Link(f, 1, t, 1);
-  for (const int shown : {s, n, f}) {
+  for (const int shown : {s, n, f, echo}) {
     BoxInformationDialog d(m, shown, colours);
     d.show();
     EXPECT_EQ(testing_support::CutTexts(d, nullptr), std::vector<std::string>{})
@@ -135,6 +140,97 @@ TEST_F(BoxInformationDialogTest, LongNamesAreShownWhole) {
     EXPECT_LE(d.cmdCancel->geometry().right(), d.cmdOK->x());
     EXPECT_LE(d.cmdOK->geometry().right(), d.width());
   }
+}
+
+// Where the window puts each of its controls, by object name, and its size.
+struct Layout {
+  QSize size;
+  std::map<QString, QRect> places;
+};
+
+Layout LayoutOf(const BoxInformationDialog& d) {
+  Layout layout{d.size(), {}};
+  for (const QWidget* w : d.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    layout.places[w->objectName()] = w->geometry();
+  return layout;
+}
+
+// The height the label's lines take in its font.
+int TextHeight(const QLabel& label) {
+  return QFontMetrics(label.font())
+      .boundingRect(QRect(), Qt::TextExpandTabs, label.text())
+      .height();
+}
+
+// A function of one line fits the row the table of controls gives it: the
+// window is laid out from top to bottom as for a box that shows none (its
+// width follows the longer name).
+TEST_F(BoxInformationDialogTest, OneLineFunctionKeepsTheTableOfControls) {
+  const int n = Box("Compute Function", "y=sin(Input1);"), plain = Box("Cos");
+  const BoxInformationDialog function(m, n, colours), none(m, plain, colours);
+  ASSERT_FALSE(function.lblfunc->isHidden());
+  const Layout shown = LayoutOf(function), design = LayoutOf(none);
+  EXPECT_EQ(shown.size.height(), design.size.height());
+  for (const auto& [name, place] : design.places) {
+    const QRect at = shown.places.at(name);
+    EXPECT_EQ(std::pair(at.top(), at.height()), std::pair(place.top(), place.height()))
+        << name.toStdString();
+  }
+}
+
+// A formula without placeholders is kept as two lines, the echo line first.
+// Both show whole, and everything below the function moves down by the
+// room they take, the window growing by as much.
+TEST_F(BoxInformationDialogTest, FunctionOfTwoLinesShowsBothAndMovesTheRestDown) {
+  const int s = Box("Keyboard Input"), n = Box("Compute Function", "box2=Input1;\r\ns=0;");
+  const int t = Box("Cos");
+  Link(s, 1, n, 1);
+  Link(n, 1, t, 1);
+  (*this)[n].InLink[2] = (*this)[n].InLink[3] = kAbsentSlot;  // as the editor leaves them
+  const BoxInformationDialog d(m, n, colours);
+  (*this)[n].Params = "s=0;";
+  const Layout design = LayoutOf(BoxInformationDialog(m, n, colours));
+
+  EXPECT_EQ(d.lblfunc->text(), "Function: box2=Input1;\ns=0;");
+  EXPECT_GE(d.lblfunc->height(), TextHeight(*d.lblfunc)) << "both lines are whole";
+  EXPECT_EQ(d.width(), design.size.width());
+  const int grown = d.height() - design.size.height();
+  EXPECT_GT(grown, 0);
+  EXPECT_LE(grown, TextHeight(*d.lblfunc)) << "no more room than the lines take";
+  const QRect function = d.lblfunc->geometry();
+  const QRect designed = design.places.at("lblfunc");
+  EXPECT_EQ(function.topLeft(), designed.topLeft());
+  EXPECT_EQ(function.width(), designed.width());
+  for (const QWidget* w : d.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    const std::string name = w->objectName().toStdString();
+    EXPECT_TRUE(d.rect().contains(w->geometry())) << name << " is inside the window";
+    if (w == d.lblfunc) continue;
+    if (!w->isHidden()) {
+      EXPECT_FALSE(w->geometry().intersects(function)) << name << " overlaps the function";
+    }
+    const QRect before = design.places.at(w->objectName());
+    const int moved = before.top() > designed.top() ? grown : 0;
+    EXPECT_EQ(w->geometry(), before.translated(0, moved)) << name;
+  }
+  EXPECT_FALSE(d.chkLockedInputs->isHidden());
+  EXPECT_FALSE(d.lblTo[1]->isHidden());
+}
+
+// However many lines a hand-written file gives a function, the window stays
+// within its screen with its buttons in it, and the first lines show.
+TEST_F(BoxInformationDialogTest, FunctionOfManyLinesKeepsTheWindowOnItsScreen) {
+  std::string params;
+  for (int line = 1; line <= 200; ++line) params += "x" + std::to_string(line) + "=0;\r\n";
+  const int n = Box("Compute Function", params + "y=1;");
+  const BoxInformationDialog d(m, n, colours);
+  const QScreen* screen = d.screen();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_LT(d.height(), screen->availableGeometry().height());
+  EXPECT_GT(d.height(), 327) << "it grew from its 4905 twips as far as the screen lets it";
+  for (const QWidget* w : d.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    EXPECT_TRUE(d.rect().contains(w->geometry())) << w->objectName().toStdString();
+  EXPECT_FALSE(d.lblfunc->geometry().intersects(d.Label1->geometry()));
+  EXPECT_TRUE(d.lblfunc->alignment() & Qt::AlignTop) << "cut at the bottom, not the top";
 }
 
 TEST_F(BoxInformationDialogTest, RecordTextsAreShownAsPlainText) {

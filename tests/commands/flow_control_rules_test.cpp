@@ -14,8 +14,6 @@ TEST(FlowControlRules, ConditionWithAndWithoutElse) {
   EXPECT_EQ(ConditionParams({true, "x>0", true}), "elsex>0") << "no blank after else";
   EXPECT_EQ(ConditionParams({true, "", true}), "else");
   EXPECT_EQ(ConditionParams(ConditionAnswer{}), "") << "closed without OK";
-  EXPECT_EQ(WidgetTextsOf(ConditionAnswer{true, "k<5", true}),
-            (WidgetTexts{{"txtCondition", "k<5"}, {"chkelse", "1"}}));
 }
 
 TEST(FlowControlRules, ForRangeReadsFromIncrementUntil) {
@@ -27,19 +25,6 @@ TEST(FlowControlRules, ForRangeReadsFromIncrementUntil) {
   EXPECT_EQ(ForLoopParams(a), "0:2:10,");
   EXPECT_EQ(ForLoopParams(ForLoopAnswer{}), "1:1:1,") << "closed: the initial 1, 1 and 1";
   EXPECT_EQ(ForLoopParams({true, "n", " -1 ", ""}), "n:: -1 ,") << "each exactly as typed";
-  EXPECT_EQ(WidgetTextsOf(a), (WidgetTexts{{"txtFrom", "0"}, {"txtUntil", "10"}, {"txtInc", "2"}}));
-}
-
-TEST(FlowControlRules, AnswersReadBackFromWidgetTexts) {
-  EXPECT_EQ(ConditionAnswerOf(WidgetTextsOf(ConditionAnswer{true, "x>0", true})),
-            (ConditionAnswer{false, "x>0", true}));
-  EXPECT_EQ(ConditionAnswerOf({}), ConditionAnswer{});
-  EXPECT_EQ(ForLoopAnswerOf(WidgetTextsOf(ForLoopAnswer{true, "0", "10", "2"})),
-            (ForLoopAnswer{false, "0", "10", "2"}));
-  EXPECT_EQ(ForLoopAnswerOf({{"txtInc", "5"}}), (ForLoopAnswer{false, "1", "1", "5"}));
-  EXPECT_EQ(SubroutineChoiceOf(WidgetTextsOf(SubroutineChoice{true, "f Subroutine"})),
-            (SubroutineChoice{false, "f Subroutine"}));
-  EXPECT_EQ(SubroutineChoiceOf({}), SubroutineChoice{});
 }
 
 class SubroutineRulesTest : public ::testing::Test {
@@ -79,8 +64,6 @@ TEST(SubroutineRules, ChosenTextGivesTheName) {
   for (const auto& [text, name] : cases) {
     EXPECT_EQ((SubroutineChoice{true, text}.name()), name) << text;
   }
-  EXPECT_EQ(WidgetTextsOf(SubroutineChoice{true, "a Subroutine"}),
-            (WidgetTexts{{"available_subs", "a Subroutine"}}));
 }
 
 TEST(SubroutineRules, NamesNoStartBoxCanCarryAreRefused) {
