@@ -12,6 +12,7 @@
 #include "compiler/compiler.h"
 #include "compiler/execution_step.h"
 #include "compiler/script_delivery.h"
+#include "model/utf8_text.h"
 #include "platform/interpreter_install.h"
 #include "platform/interpreter_link.h"
 
@@ -124,8 +125,9 @@ void mnuExeDDE_Click(Model& model, int doc, CompileQuestions& host, const RunSta
     const std::string text = Compiler(model, host).CompileFlowchart(CompileMode::Text, doc);
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
-    if (!text.empty())
-      clipboard->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    // The characters the .m file of the same chart holds: a chart read from
+    // a Latin-1 file keeps its bytes, which are no UTF-8.
+    if (!text.empty()) clipboard->setText(QString::fromStdString(ReadableText(text)));
   });
 }
 

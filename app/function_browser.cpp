@@ -133,17 +133,26 @@ FunctionBrowserWindow::FunctionBrowserWindow(QWidget* parent, BrowserCaller call
 
 void FunctionBrowserWindow::Form_Load() {
   if (!tables_.loaded) {
-    std::optional<MFileCatalogue> read;
+    const std::string appDir = settings_().appDir;
+    MFileCatalogue read;
+    std::string why;
+    ReadOutcome outcome;
     {
       const BusyPointer busy;
-      read = ReadCatalogueFile(settings_().appDir);
+      outcome = ReadCatalogueFile(appDir, read, &why);
     }
-    if (read) {
-      tables_.catalogue = std::move(*read);
-      tables_.loaded = true;
-    } else {
+    if (outcome == ReadOutcome::kMissing) {
       // The scan leaves its tables in memory, whether or not its file was written.
       RescanMFiles(this, tables_, settings_(), *dialogs_);
+    } else {
+      // A file that gives no catalogue is told at this first read of the
+      // run; the browser then offers none, and scans nothing over the file
+      // until the person asks with Rescan drives.
+      tables_.catalogue = std::move(read);
+      tables_.loaded = true;
+      if (outcome == ReadOutcome::kFailed)
+        dialogs_->messageBox(UnreadableCatalogueMessage(CataloguePath(appDir), why),
+                             style::kExclamation, kAppTitle);
     }
   }
   fillCategories();

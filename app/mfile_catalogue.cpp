@@ -1,8 +1,10 @@
 #include "app/mfile_catalogue.h"
 
-#include "model/text_lines.h"
+#include <optional>
+
 #include "model/line_end.h"
-#include "model/safe_file.h"
+#include "model/text_encoding.h"
+#include "model/text_lines.h"
 
 namespace quorvin {
 
@@ -60,10 +62,18 @@ bool WriteCatalogueFile(const std::string& appDir, const MFileCatalogue& catalog
   return WriteFileSafely(CataloguePath(appDir), CatalogueText(catalogue), error);
 }
 
-std::optional<MFileCatalogue> ReadCatalogueFile(const std::string& appDir) {
+ReadOutcome ReadCatalogueFile(const std::string& appDir, MFileCatalogue& catalogue,
+                              std::string* why) {
+  catalogue = {};
   std::string bytes;
-  if (ReadWholeFile(CataloguePath(appDir), bytes) != ReadOutcome::kRead) return std::nullopt;
-  return ReadCatalogueText(bytes);
+  const ReadOutcome outcome = ReadWholeFile(CataloguePath(appDir), bytes, why);
+  if (outcome != ReadOutcome::kRead) return outcome;
+  if (std::optional<std::string> notText = WhyNotPlainText(bytes)) {
+    if (why) *why = std::move(*notText);
+    return ReadOutcome::kFailed;
+  }
+  catalogue = ReadCatalogueText(bytes);
+  return outcome;
 }
 
 }  // namespace quorvin

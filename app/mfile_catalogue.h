@@ -10,9 +10,10 @@
 // read back whole, because a directory line splits at its first ";/" (every
 // directory is an absolute path).
 
-#include <optional>
 #include <string>
 #include <vector>
+
+#include "model/safe_file.h"
 
 namespace quorvin {
 
@@ -47,7 +48,19 @@ std::string CataloguePath(const std::string& appDir);
 bool WriteCatalogueFile(const std::string& appDir, const MFileCatalogue& catalogue,
                         std::string* error = nullptr);
 
-// The catalogue in appDir, or nothing when the file cannot be read.
-std::optional<MFileCatalogue> ReadCatalogueFile(const std::string& appDir);
+// Reads the catalogue in appDir into catalogue. kMissing when there is no
+// file: no scan has written one yet. kFailed, with why in words for a
+// message, when the file is there but cannot be read or is no text of the
+// program (WhyNotPlainText), whose lines would make no catalogue; catalogue
+// is then left empty.
+ReadOutcome ReadCatalogueFile(const std::string& appDir, MFileCatalogue& catalogue,
+                              std::string* why = nullptr);
+
+// What a catalogue file at path that is there but gives no catalogue is told
+// as, with why.
+inline std::string UnreadableCatalogueMessage(const std::string& path, const std::string& why) {
+  return "The list of m-files could not be read:\r\n" + path + "\r\n" + why +
+         ".\r\nRescan drives builds it anew.";
+}
 
 }  // namespace quorvin

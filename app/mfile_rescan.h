@@ -20,7 +20,9 @@ namespace quorvin {
 struct MFileTables {
   std::vector<std::string> scanDirs;  // every directory the last scan walked
   MFileCatalogue catalogue;
-  bool loaded = false;  // read from the file or rebuilt by a scan in this run
+  // The file was read in this run (or found unreadable, and told), or a
+  // scan rebuilt the catalogue.
+  bool loaded = false;
 };
 
 using DriveRootsFunction = std::function<std::vector<std::string>(char letter)>;

@@ -1,19 +1,22 @@
 // Saving and loading a full 350-box flowchart.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "model/flowchart_file.h"
 #include "model/model.h"
 #include "tests/support/editor_backdoor.h"
+#include "tests/support/file_sandbox.h"
 #include "tests/support/placed_boxes.h"
 #include "tests/support/quiet_questions.h"
 
 namespace {
 
 using namespace quorvin;
-
 
 // A chain of 350 boxes, each with a parameter text and a two-line formula.
 void FillChain(Model& m, int doc) {
@@ -28,18 +31,44 @@ void FillChain(Model& m, int doc) {
   }
 }
 
-void BM_SaveFull(benchmark::State& state) {
+// Saves the full chart as file in folder, once an iteration.
+void SaveFullChart(benchmark::State& state, const testing_support::ScratchFolder& folder) {
   testing_support::QuietDialogs dialogs;
   DocumentViews views;
   MemorySettingsStore store;
   Model m(dialogs, views, store);
   const int doc = NewDocument(m);
   FillChain(m, doc);
-  dialogs.fileAnswer = (std::filesystem::temp_directory_path() / "quorvin-bench-save.qvn").string();
+  dialogs.fileAnswer = folder / "quorvin-bench-save.qvn";
   for (auto _ : state) benchmark::DoNotOptimize(SaveDocument(m, doc, SaveMode::SaveAs));
-  std::filesystem::remove(*dialogs.fileAnswer);
+}
+
+void BM_SaveFull(benchmark::State& state) {
+  const testing_support::ScratchFolder empty;
+  SaveFullChart(state, empty);
 }
 BENCHMARK(BM_SaveFull)->Unit(benchmark::kMicrosecond);
+
+// A folder holding 200,000 other files, as a downloads folder or a temporary
+// directory may: made at its first use and removed when the benchmark ends.
+struct CrowdedFolder {
+  testing_support::ScratchFolder folder;
+  CrowdedFolder() {
+    for (int i = 0; i < 200000; ++i) {
+      const int fd = ::open((folder / ("other" + std::to_string(i) + ".txt")).c_str(),
+                            O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+      if (fd >= 0) ::close(fd);
+    }
+  }
+};
+
+// The same save beside those files: it should cost what it costs in an
+// empty folder, as the files are none of its business.
+void BM_SaveFullInACrowdedFolder(benchmark::State& state) {
+  static const CrowdedFolder crowded;
+  SaveFullChart(state, crowded.folder);
+}
+BENCHMARK(BM_SaveFullInACrowdedFolder)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadFull(benchmark::State& state) {
   testing_support::QuietDialogs dialogs;

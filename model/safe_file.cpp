@@ -11,10 +11,12 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
+#include <mutex>
 #include <new>
 #include <optional>
 #include <string_view>
 #include <system_error>
+#include <unordered_set>
 #include <vector>
 
 namespace quorvin {
@@ -119,37 +121,94 @@ constexpr time_t kLeftoverAge = 60;  // seconds
 // this user, untouched for kLeftoverAge, and not locked. A save holds the
 // lock on its temporary file from its creation until it is renamed or
 // removed; the age covers the instant before the lock is taken, and file
-// systems whose locks other machines do not see.
-void RemoveIfLeftover(int dirFd, const char* entry, time_t now) {
+// systems whose locks other machines do not see. True when the entry stays
+// but may yet turn out to be a leftover: a file of this user that changed
+// too recently or is locked, as that of a save under way is.
+bool RemoveIfLeftover(int dirFd, const char* entry, time_t now) {
   struct stat named {};
   if (::fstatat(dirFd, entry, &named, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(named.st_mode) ||
-      named.st_uid != ::geteuid() || named.st_mtime > now - kLeftoverAge)
-    return;
+      named.st_uid != ::geteuid())
+    return false;
+  if (named.st_mtime > now - kLeftoverAge) return true;
   const int fd = ::openat(dirFd, entry, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return;
+  if (fd < 0) return false;
   struct stat opened {};
   const bool same = ::fstat(fd, &opened) == 0 && opened.st_dev == named.st_dev &&
                     opened.st_ino == named.st_ino;
-  if (same && ::flock(fd, LOCK_EX | LOCK_NB) == 0) (void)::unlinkat(dirFd, entry, 0);
+  const bool locked = same && ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+  if (same && !locked) (void)::unlinkat(dirFd, entry, 0);
   ::close(fd);
+  return locked;
+}
+
+// The files this process has swept of their leftovers, by absolute path.
+// Leftovers come from saves killed before the run, or killed in another
+// process during it, which is rare enough to wait for the next run; so a
+// file's folder is read at its first save, not at every save, which in a
+// folder of many other files would cost far more than the save itself.
+class SweptFiles {
+ public:
+  bool contains(const std::string& path) {
+    const std::lock_guard<std::mutex> hold(mutex_);
+    return paths_.contains(path);
+  }
+  // Where the memory for it is lacking, the path is swept again next time.
+  void add(const std::string& path) noexcept {
+    try {
+      const std::lock_guard<std::mutex> hold(mutex_);
+      paths_.insert(path);
+    } catch (...) {
+    }
+  }
+
+ private:
+  std::mutex mutex_;
+  std::unordered_set<std::string> paths_;
+};
+
+SweptFiles& Swept() {
+  // Never destroyed: a save on another thread may outlast the exit's
+  // destruction of statics.
+  static SweptFiles* const swept = new SweptFiles;
+  return *swept;
+}
+
+// path made absolute, as the working directory may change between saves;
+// empty when the working directory cannot be told.
+std::string AbsolutePath(const std::string& path) {
+  if (!path.empty() && path.front() == '/') return path;
+  std::string dir(256, '\0');
+  while (::getcwd(dir.data(), dir.size()) == nullptr) {
+    if (errno != ERANGE) return {};
+    dir.resize(dir.size() * 2);
+  }
+  dir.resize(dir.find('\0'));
+  return dir + "/" + path;
 }
 
 // Removes what earlier saves of target that were killed half-way left beside
-// it. Nothing else is touched: not a temporary file of another file, not one
-// of a save still under way. A name that had to be cut for its temporary
-// file cannot tell its leftovers from those of a longer one, and is left.
+// it, at the first save of target in this process, and again at later ones
+// while a sweep finds a file that may yet be a leftover. Nothing else is
+// touched: not a temporary file of another file, not one of a save still
+// under way. A name that had to be cut for its temporary file cannot tell
+// its leftovers from those of a longer one, and is left.
 void RemoveLeftoversOf(const std::string& target) {
   const std::string dir = DirectoryOf(target);
   const std::string name = target.substr(dir.size());
   if (name.empty() || name.size() > kNameRoom) return;
+  const std::string swept = AbsolutePath(target);
+  if (!swept.empty() && Swept().contains(swept)) return;
   DIR* folder = ::opendir(dir.empty() ? "." : dir.c_str());
   if (folder == nullptr) return;
   std::vector<std::string> found;
   while (const dirent* entry = ::readdir(folder))
     if (IsTemporaryNameFor(entry->d_name, name)) found.emplace_back(entry->d_name);
   const time_t now = ::time(nullptr);
-  for (const std::string& entry : found) RemoveIfLeftover(::dirfd(folder), entry.c_str(), now);
+  bool pending = false;
+  for (const std::string& entry : found)
+    pending = RemoveIfLeftover(::dirfd(folder), entry.c_str(), now) || pending;
   ::closedir(folder);
+  if (!pending && !swept.empty()) Swept().add(swept);
 }
 
 // Owns the temporary file until it has been renamed over the target, and

@@ -828,5 +828,31 @@ TEST_F(ExecuteCommands, NothingCompiledMeansNoFileAndAnEmptyClipboard) {
             "box1=[ 1 2 3 ];\r\nbox2=sin(box1);\r\nbox3=box2\r\n");
 }
 
+// A chart read from a Latin-1 file keeps its bytes, and so does the .m file
+// made from it: the clipboard holds the characters that file holds, each
+// byte that is no UTF-8 taken as the Windows-1252 character it stands for,
+// as the function browser shows names. Text typed in the program is UTF-8.
+TEST_F(ExecuteCommands, TheClipboardHoldsTheCharactersOfLatin1TextAsOfUtf8Text) {
+  struct Case {
+    const char* what;
+    const char* constant;
+    const char* expected;  // UTF-8
+  };
+  const std::vector<Case> cases = {
+      {"UTF-8, as typed in the program", "'caf\xC3\xA9'", "'caf\xC3\xA9'"},
+      {"Latin-1, as read from an older file", "'caf\xE9'", "'caf\xC3\xA9'"},
+      {"Windows-1252 beyond Latin-1", "'5 \x80'", "'5 \xE2\x82\xAC'"},
+  };
+  for (const Case& c : cases) {
+    boxes.nextBox = 3;
+    SetBox(boxes, 1, "Constant Input", c.constant, -1, 2);
+    SetBox(boxes, 2, "Screen Output", "", 1, 0);
+    mnuExeDDE_Click(model, 1, host, run);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
+              "box1=" + std::string(c.expected) + ";\r\nbox2=box1\r\n")
+        << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace quorvin

@@ -30,7 +30,9 @@ TEST(MFileCatalogue, RoundTripKeepsSemicolonsCommasAndQuotes) {
       {"/m/a;b,c/one,two.m", "/m/\"q\"/\"x.m", "/m/ lead/ s.m"}};
   ASSERT_TRUE(WriteCatalogueFile(dir / "", catalogue));
   EXPECT_EQ(dir.listing(), "mfiles.txt");
-  EXPECT_EQ(ReadCatalogueFile(dir / ""), catalogue);
+  MFileCatalogue read;
+  EXPECT_EQ(ReadCatalogueFile(dir / "", read), ReadOutcome::kRead);
+  EXPECT_EQ(read, catalogue);
 }
 
 TEST(MFileCatalogue, ReaderCases) {
@@ -57,9 +59,11 @@ TEST(MFileCatalogue, ReaderCases) {
 
 TEST(MFileCatalogue, AMissingFileReadsAsNothing) {
   ScratchFolder dir;
-  EXPECT_FALSE(ReadCatalogueFile(dir / "").has_value());
+  MFileCatalogue read;
+  EXPECT_EQ(ReadCatalogueFile(dir / "", read), ReadOutcome::kMissing);
   WriteBytes(dir / "mfiles.txt", "[Directories]\r\n[Files]\r\n");
-  EXPECT_EQ(ReadCatalogueFile(dir / ""), MFileCatalogue{});
+  EXPECT_EQ(ReadCatalogueFile(dir / "", read), ReadOutcome::kRead);
+  EXPECT_EQ(read, MFileCatalogue{});
 }
 
 TEST(MFileCatalogue, AFailedWriteLeavesTheOldCatalogue) {

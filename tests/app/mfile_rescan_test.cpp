@@ -136,7 +136,9 @@ TEST_F(RescanTest, TheInterpreterDriveOfThisMachineFindsElfun) {
   const std::string acosd = elfun->Dir + "/acosd.m";
   EXPECT_NE(std::find(tables.catalogue.mFiles.begin(), tables.catalogue.mFiles.end(), acosd),
             tables.catalogue.mFiles.end());
-  EXPECT_EQ(ReadCatalogueFile(settings_.appDir), tables.catalogue);
+  MFileCatalogue read;
+  EXPECT_EQ(ReadCatalogueFile(settings_.appDir, read), ReadOutcome::kRead);
+  EXPECT_EQ(read, tables.catalogue);
 }
 
 }  // namespace

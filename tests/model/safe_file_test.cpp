@@ -322,6 +322,49 @@ TEST(WriteFileSafely, ASaveRemovesWhatKilledSavesOfTheSameFileLeft) {
   EXPECT_EQ(ReadBytes(path), "newer");
 }
 
+// A save looks through its folder for what killed saves of its file left
+// at the first save of that file in a run, and again only while it found a
+// file that may yet turn out to be one; later saves do not list the folder,
+// whose other files then cost them nothing. So a leftover from before the
+// run goes at the first save, and one that comes during the run waits for
+// the next run.
+TEST(WriteFileSafely, AFileIsSweptOfLeftoversAtItsFirstSaveOfTheRun) {
+  ScratchFolder dir;
+  ASSERT_TRUE(dir.ok());
+  const std::string path = dir / "chart.qvn";
+  WriteBytes(dir / ".chart.qvn.before00.saving", "killed before the run");
+  MakeOld(dir / ".chart.qvn.before00.saving");
+  WriteBytes(dir / ".chart.qvn.recent00.saving", "changed a moment ago");
+  ASSERT_TRUE(WriteFileSafely(path, "first"));
+  EXPECT_EQ(dir.listing(), ".chart.qvn.recent00.saving chart.qvn");
+
+  MakeOld(dir / ".chart.qvn.recent00.saving");
+  ASSERT_TRUE(WriteFileSafely(path, "second"));
+  EXPECT_EQ(dir.listing(), "chart.qvn") << "a file too recent before is looked at again";
+
+  WriteBytes(dir / ".chart.qvn.during00.saving", "killed during the run");
+  MakeOld(dir / ".chart.qvn.during00.saving");
+  ASSERT_TRUE(WriteFileSafely(path, "third"));
+  EXPECT_EQ(dir.listing(), ".chart.qvn.during00.saving chart.qvn") << "the folder was listed again";
+  EXPECT_EQ(ReadBytes(path), "third");
+}
+
+// The same name in another folder is another file, also when both are
+// named relative to the working directory.
+TEST(WriteFileSafely, ARelativeNameInAnotherWorkingDirectoryIsSweptAsAnotherFile) {
+  ScratchFolder first, second;
+  ASSERT_TRUE(first.ok() && second.ok());
+  const std::filesystem::path before = std::filesystem::current_path();
+  for (const ScratchFolder* dir : {&first, &second}) {
+    WriteBytes(*dir / ".chart.qvn.killed00.saving", "half a flowchart");
+    MakeOld(*dir / ".chart.qvn.killed00.saving");
+    std::filesystem::current_path(*dir / "");
+    EXPECT_TRUE(WriteFileSafely("chart.qvn", "saved"));
+    EXPECT_EQ(dir->listing(), "chart.qvn");
+  }
+  std::filesystem::current_path(before);
+}
+
 TEST(ReadWholeFile, ReadsEveryByteOrSaysWhyNot) {
   ScratchFolder dir;
   ASSERT_TRUE(dir.ok());
