@@ -136,21 +136,23 @@ void FunctionBrowserWindow::Form_Load() {
     const std::string appDir = settings_().appDir;
     MFileCatalogue read;
     std::string why;
-    ReadOutcome outcome;
+    CatalogueRead outcome;
     {
       const BusyPointer busy;
       outcome = ReadCatalogueFile(appDir, read, &why);
     }
-    if (outcome == ReadOutcome::kMissing) {
-      // The scan leaves its tables in memory, whether or not its file was written.
+    if (outcome == CatalogueRead::kUnread) {
+      // No file yet, or one that cannot be opened: a scan rebuilds it, and
+      // leaves its tables in memory whether or not its file was written
+      // (a failed write is told).
       RescanMFiles(this, tables_, settings_(), *dialogs_);
     } else {
-      // A file that gives no catalogue is told at this first read of the
-      // run; the browser then offers none, and scans nothing over the file
-      // until the person asks with Rescan drives.
+      // A file that holds no text is told at this first read of the run;
+      // the browser then offers no catalogue, and scans nothing over the
+      // file until the person asks with Rescan drives.
       tables_.catalogue = std::move(read);
       tables_.loaded = true;
-      if (outcome == ReadOutcome::kFailed)
+      if (outcome == CatalogueRead::kNoText)
         dialogs_->messageBox(UnreadableCatalogueMessage(CataloguePath(appDir), why),
                              style::kExclamation, kAppTitle);
     }

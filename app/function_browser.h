@@ -32,8 +32,8 @@ class FunctionBrowserWindow : public QDialog {
                         std::function<ScanSettings()> settings, Dialogs* dialogs = nullptr);
 
   // Reads the catalogue when this run has none yet (scanning first when
-  // there is no catalogue file; telling one that cannot be read, and
-  // offering no catalogue) and fills the categories.
+  // there is no catalogue file or it cannot be read; telling one that holds
+  // no text, and offering no catalogue) and fills the categories.
   void Form_Load();
   void cmbCategory_Click();
   void lstFunc_Click();

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "model/line_end.h"
+#include "model/safe_file.h"
 #include "model/text_encoding.h"
 #include "model/text_lines.h"
 
@@ -62,18 +63,18 @@ bool WriteCatalogueFile(const std::string& appDir, const MFileCatalogue& catalog
   return WriteFileSafely(CataloguePath(appDir), CatalogueText(catalogue), error);
 }
 
-ReadOutcome ReadCatalogueFile(const std::string& appDir, MFileCatalogue& catalogue,
-                              std::string* why) {
+CatalogueRead ReadCatalogueFile(const std::string& appDir, MFileCatalogue& catalogue,
+                                std::string* why) {
   catalogue = {};
   std::string bytes;
-  const ReadOutcome outcome = ReadWholeFile(CataloguePath(appDir), bytes, why);
-  if (outcome != ReadOutcome::kRead) return outcome;
+  if (ReadWholeFile(CataloguePath(appDir), bytes) != ReadOutcome::kRead)
+    return CatalogueRead::kUnread;
   if (std::optional<std::string> notText = WhyNotPlainText(bytes)) {
     if (why) *why = std::move(*notText);
-    return ReadOutcome::kFailed;
+    return CatalogueRead::kNoText;
   }
   catalogue = ReadCatalogueText(bytes);
-  return outcome;
+  return CatalogueRead::kRead;
 }
 
 }  // namespace quorvin

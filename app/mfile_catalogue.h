@@ -13,8 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "model/safe_file.h"
-
 namespace quorvin {
 
 inline const std::string kCatalogueFileName = "mfiles.txt";
@@ -48,16 +46,19 @@ std::string CataloguePath(const std::string& appDir);
 bool WriteCatalogueFile(const std::string& appDir, const MFileCatalogue& catalogue,
                         std::string* error = nullptr);
 
-// Reads the catalogue in appDir into catalogue. kMissing when there is no
-// file: no scan has written one yet. kFailed, with why in words for a
-// message, when the file is there but cannot be read or is no text of the
-// program (WhyNotPlainText), whose lines would make no catalogue; catalogue
-// is then left empty.
-ReadOutcome ReadCatalogueFile(const std::string& appDir, MFileCatalogue& catalogue,
-                              std::string* why = nullptr);
+// How a read of the catalogue file went.
+enum class CatalogueRead {
+  kRead,    // catalogue holds what the file lists
+  kUnread,  // no file, or one that could not be read: a scan rebuilds it
+  kNoText,  // a file that is no text of the program (why says how)
+};
 
-// What a catalogue file at path that is there but gives no catalogue is told
-// as, with why.
+// Reads the catalogue in appDir into catalogue, which is left empty unless
+// the read is kRead.
+CatalogueRead ReadCatalogueFile(const std::string& appDir, MFileCatalogue& catalogue,
+                                std::string* why = nullptr);
+
+// What a catalogue file at path that holds no text is told as, with why.
 inline std::string UnreadableCatalogueMessage(const std::string& path, const std::string& why) {
   return "The list of m-files could not be read:\r\n" + path + "\r\n" + why +
          ".\r\nRescan drives builds it anew.";

@@ -159,26 +159,37 @@ TEST_F(FunctionBrowserTest, AnExistingCatalogueIsReadOnceAndWithoutFilesSectionS
   EXPECT_FALSE(fs::exists(scratch_ / "app/mfiles.txt"));
 }
 
-// A catalogue file that is there but cannot be read, or holds no text of
-// the program, is told at the first opening in the run, with why; the
-// browser opens on an empty catalogue, starting no scan of its own, and
-// Rescan drives builds one. A missing file is what the first opening meets
-// before any scan: the drives are scanned without a word.
-TEST_F(FunctionBrowserTest, ACatalogueThatCannotBeReadIsToldOnceAndRescanStillWorks) {
+// A catalogue file that holds no text of the program is told at the first
+// opening in the run, with why; the browser opens on an empty catalogue,
+// starting no scan of its own, and Rescan drives builds one. A missing file
+// is what the first opening meets before any scan, and one that cannot be
+// read is rebuilt as it is: the drives are scanned at once, and what the
+// scan could not write is told by the scan.
+TEST_F(FunctionBrowserTest, ACatalogueOfNoTextIsToldOnceAndOneUnreadIsScannedAnew) {
   const std::string catalogue = scratch_ / "app/mfiles.txt";
+  const auto told = [&](const std::string& text) {
+    return "message 48 \"Quorvin\" " + testing_support::OneLine(text);
+  };
   struct Case {
     const char* what;
     std::function<void()> make;
-    std::string why;  // empty: nothing told
+    std::string message;  // what the first opening tells; empty: nothing
+    bool scanned;         // the first opening offers the scan's catalogue
   };
   const std::vector<Case> cases = {
-      {"missing", [] {}, ""},
-      {"a folder", [&] { fs::create_directory(catalogue); }, "Is a directory"},
+      {"missing", [] {}, "", true},
+      {"a folder", [&] { fs::create_directory(catalogue); },
+       "The list of m-files could not be saved in " + catalogue + ": Is a directory", true},
       {"UTF-16", [&] { WriteBytes(catalogue, std::string("\xFF\xFE[\0D\0i\0", 8)); },
-       "Not a text file of this program (it is written in UTF-16 LE, not in ASCII, Latin-1 or "
-       "UTF-8)"},
+       "The list of m-files could not be read:\r\n" + catalogue +
+           "\r\nNot a text file of this program (it is written in UTF-16 LE, not in ASCII, "
+           "Latin-1 or UTF-8).\r\nRescan drives builds it anew.",
+       false},
       {"binary", [&] { WriteBytes(catalogue, std::string("\x7F" "ELF\2\1\1\0\0\0", 10)); },
-       "Not a text file of this program (it holds NUL bytes)"},
+       "The list of m-files could not be read:\r\n" + catalogue +
+           "\r\nNot a text file of this program (it holds NUL bytes).\r\nRescan drives "
+           "builds it anew.",
+       false},
   };
   const std::string scanned = "Elfun, Strings, zzz All M files zzz";
   const auto categories = [&](const FunctionBrowserWindow& browser) {
@@ -189,18 +200,14 @@ TEST_F(FunctionBrowserTest, ACatalogueThatCannotBeReadIsToldOnceAndRescanStillWo
     c.make();
     tables_ = {};
     questions_.questions.clear();
-    std::vector<std::string> told;
-    if (!c.why.empty())
-      told.push_back("message 48 \"Quorvin\" " +
-                     testing_support::OneLine("The list of m-files could not be read:\r\n" +
-                                              catalogue + "\r\n" + c.why +
-                                              ".\r\nRescan drives builds it anew."));
+    std::vector<std::string> expected;
+    if (!c.message.empty()) expected.push_back(told(c.message));
     auto first = open();
-    EXPECT_EQ(questions_.questions, told) << c.what;
-    EXPECT_EQ(categories(*first), c.why.empty() ? scanned : "zzz All M files zzz") << c.what;
+    EXPECT_EQ(questions_.questions, expected) << c.what;
+    EXPECT_EQ(categories(*first), c.scanned ? scanned : "zzz All M files zzz") << c.what;
     first.reset();
     auto second = open();
-    EXPECT_EQ(questions_.questions, told) << c.what << ": told again";
+    EXPECT_EQ(questions_.questions, expected) << c.what << ": told again";
     second->cmdRescn->click();
     EXPECT_EQ(categories(*second), scanned) << c.what;
   }

@@ -31,7 +31,7 @@ TEST(MFileCatalogue, RoundTripKeepsSemicolonsCommasAndQuotes) {
   ASSERT_TRUE(WriteCatalogueFile(dir / "", catalogue));
   EXPECT_EQ(dir.listing(), "mfiles.txt");
   MFileCatalogue read;
-  EXPECT_EQ(ReadCatalogueFile(dir / "", read), ReadOutcome::kRead);
+  EXPECT_EQ(ReadCatalogueFile(dir / "", read), CatalogueRead::kRead);
   EXPECT_EQ(read, catalogue);
 }
 
@@ -60,9 +60,9 @@ TEST(MFileCatalogue, ReaderCases) {
 TEST(MFileCatalogue, AMissingFileReadsAsNothing) {
   ScratchFolder dir;
   MFileCatalogue read;
-  EXPECT_EQ(ReadCatalogueFile(dir / "", read), ReadOutcome::kMissing);
+  EXPECT_EQ(ReadCatalogueFile(dir / "", read), CatalogueRead::kUnread);
   WriteBytes(dir / "mfiles.txt", "[Directories]\r\n[Files]\r\n");
-  EXPECT_EQ(ReadCatalogueFile(dir / "", read), ReadOutcome::kRead);
+  EXPECT_EQ(ReadCatalogueFile(dir / "", read), CatalogueRead::kRead);
   EXPECT_EQ(read, MFileCatalogue{});
 }
 

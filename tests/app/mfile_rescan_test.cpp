@@ -137,7 +137,7 @@ TEST_F(RescanTest, TheInterpreterDriveOfThisMachineFindsElfun) {
   EXPECT_NE(std::find(tables.catalogue.mFiles.begin(), tables.catalogue.mFiles.end(), acosd),
             tables.catalogue.mFiles.end());
   MFileCatalogue read;
-  EXPECT_EQ(ReadCatalogueFile(settings_.appDir, read), ReadOutcome::kRead);
+  EXPECT_EQ(ReadCatalogueFile(settings_.appDir, read), CatalogueRead::kRead);
   EXPECT_EQ(read, tables.catalogue);
 }
 
