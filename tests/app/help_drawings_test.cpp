@@ -9,9 +9,16 @@
 #include <utility>
 
 #include "app/execute_commands.h"
+#include "canvas/box_information_dialog.h"
+#include "canvas/logic/box_buttons.h"
+#include "canvas/logic/canvas_press.h"
+#include "commands/command_registry.h"
+#include "dialogs/formula_dialog.h"
 #include "model/settings_store.h"
 #include "tests/app/help_page_text.h"
+#include "tests/commands/command_fixture.h"
 #include "tests/compiler/compile_fixture.h"
+#include "tests/compiler/octave_runner.h"
 #include "tests/support/editor_backdoor.h"
 #include "tests/support/qt_application.h"
 #include "tests/support/step_fakes.h"
@@ -225,6 +232,192 @@ TEST(HelpFirstFlowchart, TheScriptIsOnTheClipboardOnceDoneIsClosed) {
   EXPECT_EQ(host.messages, Strings{"Done !|64|Quorvin"});
   EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
             "box1=[1:1:100];\r\nplot([1:1:length(box1)],box1,'y-')\r\n");
+}
+
+// A chart drawn as a person draws it from the menus: each box by its menu
+// command with the answers its dialog is given, placed by a click on the
+// canvas, and each arrow by Functions > Arrow and a click on each box.
+struct DrawnByMenus {
+  CommandFixture f;
+  const CommandRegistry commands = InsertCommandRegistry();
+  WindowState window;
+  ScriptedQuestions asked;  // what the last compile asked
+  int placed = 0;
+
+  // Runs the menu item's command with these dialog answers and places its
+  // box with a click, each box a little right of the one before; its number.
+  int Place(const char* handler, const Script& answers = {}) {
+    return PlaceOn(f.doc1, handler, answers);
+  }
+  int PlaceOn(int doc, const char* handler, const Script& answers = {}) {
+    if (answers) answers(f.questions);
+    ScriptedContext ctx = f.on(doc);
+    EXPECT_TRUE(commands.run(handler, ctx)) << handler;
+    const int n = f.m.editor.pendingBox();
+    EXPECT_NE(n, 0) << handler;
+    ++placed;
+    FormMouseDown(f.m, window, doc, 900.0 * placed, 900.0);
+    return n;
+  }
+  void Arrow(int from, int to) {
+    f.m.editor.armArrowTool();
+    BoxClick(f.m, window, f.doc1, from);
+    BoxClick(f.m, window, f.doc1, to);
+  }
+  // The script a compile of the document writes, with the preference "Use
+  // All Boxs with No Inputs as Starting Boxs" as given (on, as shipped).
+  std::string Compile(bool allFreeBoxesStart = true) {
+    f.m.prefs.chkInput = allFreeBoxesStart;
+    asked.questions.clear();
+    return Compiler(f.m, asked).CompileFlowchart(CompileMode::Text, f.doc1);
+  }
+};
+
+FormulaAnswer Formula(const char* output, const char* formula, bool cell = false) {
+  FormulaAnswer a;
+  a.accepted = true;
+  a.output = output;
+  a.formula = formula;
+  a.cell = cell;
+  a.row = a.column = cell ? "1" : "";
+  return a;
+}
+
+MatlabCommandAnswer Command(const char* command, std::array<bool, 3> inputs,
+                            std::array<bool, 5> outputs = {}) {
+  MatlabCommandAnswer a;
+  a.accepted = true;
+  a.command = command;
+  a.inputs = inputs;
+  a.outputs = outputs;
+  return a;
+}
+
+// The next Function Editor or Matlab Function dialog answers so.
+Script Formulas(FormulaAnswer a) {
+  return [=](ScriptedCommandQuestions& q) { q.formulas.push_back(a); };
+}
+Script Commands(MatlabCommandAnswer a) {
+  return [=](ScriptedCommandQuestions& q) { q.matlabCommands.push_back(a); };
+}
+
+const QString kFunction = "function";
+
+// A Function box's entries are the placeholders its formula names, and the
+// box after it receives what the output name makes of its value. Each case
+// is drawn as a constant (2) -> the Function box -> Matlab Screen and run:
+// the screen shows what the Function box gave on.
+TEST(HelpFunctionEditor, TheOutputNameAndThePlaceholdersSayWhatALaterBoxReceives) {
+  for (const char* sentence : {
+           "The formula names the values that arrive at the box's entries Input1, "
+           "Input2 and Input3, spelt exactly so",
+           "input1 in lower case is not one of them",
+           "The box keeps open only the entries whose names its formula uses",
+           "A formula that names none keeps entry 1 open: the box's own value is then "
+           "the value at entry 1, and the formula's value goes to the variable of the "
+           "output name",
+           "Left as output, the formula's value becomes the box's own value, box",
+           "Any other name is the MATLAB variable the value is assigned to, such as "
+           "box2 to change the value of box 2; the box's own value is then 0, and 0 "
+           "is what the boxes after it receive.",
+       })
+    EXPECT_TRUE(Tells(kBoxes, kFunction, sentence));
+  struct Case {
+    FormulaAnswer answer;
+    std::array<int16_t, 4> entries;  // InLink, [0] unused
+    const char* statement;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {Formula("output", "Input1^2"), {0, 0, -1, -1}, "box2=box1^2;", "box3 = 4\n"},
+      {Formula("y", "Input1^2"), {0, 0, -1, -1}, "box2=0;y=box1^2;", "box3 = 0\n"},
+      {Formula("output", "5"), {0, 0, -1, -1}, "box2=0;box2=box1;\r\noutput=5;", "box3 = 2\n"},
+      {Formula("output", "Input1^2", true), {0, 0, -1, -1}, "box2(1,1)=box1^2;", "box3 = 4\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer.output + " = " + c.answer.formula);
+    DrawnByMenus chart;
+    const int two = chart.Place("mnuConst_Click", Option("frmConst", 5, {{"txtConst", "2"}}));
+    const int f = chart.Place("mnuOperatorsFunc_Click", Formulas(c.answer));
+    chart.Arrow(two, f);
+    chart.Arrow(f, chart.Place("mnuOutputScreen_Click"));
+    std::array<int16_t, 4> entries = chart.f.m.table[f].InLink;
+    entries[1] = entries[1] == two ? 0 : entries[1];
+    EXPECT_EQ(entries, c.entries);
+    const std::string script = chart.Compile();
+    EXPECT_EQ(script, "box1=2;\r\n" + std::string(c.statement) + "\r\nbox3=box2\r\n");
+    const OctaveRun run = RunInOctave(script);
+    EXPECT_TRUE(run.ok()) << run.errors;
+    EXPECT_EQ(run.output, c.shown);
+  }
+  // Only the placeholders spelt so open entries: here entry 2 alone.
+  DrawnByMenus chart;
+  const int f = chart.Place("mnuOperatorsFunc_Click", Formulas(Formula("output", "input1+Input2")));
+  EXPECT_EQ(chart.f.m.table[f].InLink, (std::array<int16_t, 4>{0, -1, 0, -1}));
+
+  // Box Information shows a Function box's statement as the page quotes it.
+  const int adds =
+      chart.Place("mnuOperatorsFunc_Click", Formulas(Formula("box1", "box1+Input1^2")));
+  const std::string statement = DescribeBox(chart.f.m.table, adds)->function;
+  EXPECT_EQ(statement, "Function: box1=box1+Input1^2;");
+  EXPECT_TRUE(Tells(kBoxes, kFunction,
+                    "Box Information shows its statement after \"Function:\", as " +
+                        QString::fromStdString(statement).mid(10) + "."));
+}
+
+// A Matlab Command box's statement is the command as typed, with no ";"
+// added: constant 2 -> Matlab Command input1*2, run, shows its value.
+TEST(HelpMatlabCommand, ACommandWithoutASemicolonShowsItsValue) {
+  EXPECT_TRUE(Tells(kBoxes, "command",
+                    "Quorvin adds no ; to the command, so a command without one lets MATLAB "
+                    "show its value."));
+  DrawnByMenus chart;
+  const int two = chart.Place("mnuConst_Click", Option("frmConst", 5, {{"txtConst", "2"}}));
+  chart.Arrow(two, chart.Place("mnuSpecMatlab_Click", Commands(Command("input1*2", {true}))));
+  const std::string script = chart.Compile();
+  EXPECT_EQ(script, "box1=2;\r\nbox2=box1*2\r\n");
+  const OctaveRun run = RunInOctave(script);
+  EXPECT_TRUE(run.ok()) << run.errors;
+  EXPECT_EQ(run.output, "box2 = 4\n");
+}
+
+// The editor as the Function command opens it.
+TEST(HelpFunctionEditor, TheEditorAppendsPlaceholdersAndOpensOnOneCell) {
+  for (const char* sentence : {
+           "Input #1, Input #2 and Input #3 under Echo input add Input1, Input2 or "
+           "Input3 to the end of the formula",
+           "The editor opens with it ticked, at row 1 and column 1: untick it unless "
+           "you mean one cell",
+           "The row and column take numbers only; OK with the box ticked and no row or "
+           "column answers \"Please enter which cell to change.\"",
+       })
+    EXPECT_TRUE(Tells(kBoxes, kFunction, sentence));
+  testing_support::EnsureGuiApplication();
+  MessageRecordingDialogs messages;
+  FormulaDialog editor(nullptr, &messages);
+  editor.presetForInsert();
+  EXPECT_TRUE(editor.chkcell->isChecked());
+  EXPECT_EQ(editor.txtRow->text(), "1");
+  EXPECT_EQ(editor.txtCol->text(), "1");
+  editor.txtFunc->setText("sin(");
+  editor.opnInput[1]->setChecked(true);
+  EXPECT_EQ(editor.txtFunc->text(), "sin(Input2");
+  EXPECT_FALSE(editor.opnInput[1]->isChecked());
+  editor.txtRow->setText("x");
+  EXPECT_EQ(editor.txtRow->text(), "");
+  editor.cmdOK_Click();
+  EXPECT_EQ(messages.messages, Strings{"Please enter which cell to change."});
+  EXPECT_NE(editor.result(), QDialog::Accepted);
+  EXPECT_TRUE(Tells(kBoxes, kFunction,
+                    "the function chosen there is added to the end of the formula, in lower "
+                    "case"));
+  editor.setFunctionBrowser([](BrowserCaller) { return std::optional<std::string>("Max"); });
+  editor.cmdMatlab->click();
+  EXPECT_EQ(editor.txtFunc->text(), "sin(Input2max");
+  editor.chkcell->setChecked(false);
+  editor.cmdOK_Click();
+  EXPECT_EQ(editor.result(), QDialog::Accepted);
+  EXPECT_FALSE(editor.answer().cell);
 }
 
 }  // namespace
