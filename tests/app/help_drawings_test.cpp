@@ -14,12 +14,14 @@
 #include "canvas/logic/canvas_press.h"
 #include "commands/command_registry.h"
 #include "dialogs/formula_dialog.h"
+#include "model/settings_file.h"
 #include "model/settings_store.h"
 #include "tests/app/help_page_text.h"
 #include "tests/commands/command_fixture.h"
 #include "tests/compiler/compile_fixture.h"
 #include "tests/compiler/octave_runner.h"
 #include "tests/support/editor_backdoor.h"
+#include "tests/support/file_sandbox.h"
 #include "tests/support/qt_application.h"
 #include "tests/support/step_fakes.h"
 
@@ -299,6 +301,87 @@ Script Formulas(FormulaAnswer a) {
 }
 Script Commands(MatlabCommandAnswer a) {
   return [=](ScriptedCommandQuestions& q) { q.matlabCommands.push_back(a); };
+}
+
+const Script kPi = Option("frmConst", 0);
+
+// The start of a compile: input boxes, and with the preference every box
+// whose three entries are free; a closed entry keeps a box from starting.
+TEST(HelpStartBoxes, OnlyABoxWithThreeFreeEntriesStartsBesideTheInputs) {
+  EXPECT_TRUE(Tells("execute.html", "start",
+                    "With Use All Boxs with No Inputs as Starting Boxs ticked in the "
+                    "preferences, as it is at first, it also starts at every box whose three "
+                    "entries are all open and have no arrow."));
+  // At first: before the settings file is read, and as the shipped file says.
+  EXPECT_TRUE(DesignPreferences().chkInput);
+  Preferences shipped;
+  ReadSettings(testing_support::ReadBytes(QUORVIN_SOURCE_DIR "/app/quorvin.ini"), shipped);
+  EXPECT_TRUE(shipped.chkInput);
+  for (const char* sentence : {
+           "A box whose kind has fewer entries, or whose dialog closed some, never "
+           "starts the compile: a Function box, which keeps open only the entries its "
+           "formula names, does not, nor a Matlab Command box with an entry left "
+           "unticked under Open inputs. A chart that begins with such a box, and has "
+           "no other start box, answers \"There are no inputs !\"",
+           "Begin it at an input or constant box of Functions > Inputs, and draw its "
+           "arrow to the box",
+           "tick Open Locked Inputs in its Box Information: with all three entries "
+           "open it starts the compile",
+           "A box that reads an entry no arrow leads to finds box0 there, which MATLAB "
+           "does not know.",
+       })
+    EXPECT_TRUE(Tells("execute.html", "start", sentence));
+  EXPECT_TRUE(Tells("preferences.html", "settings",
+                    "the compile also starts at every box whose three entries are all open and "
+                    "have no arrow; a box with a closed entry, such as a Function box, never "
+                    "does"));
+  testing_support::EnsureGuiApplication();
+  const Strings noInputs{Message(48, "There are no inputs !")};
+  struct : ColourChooser {
+    std::optional<std::uint32_t> chooseColour() override { return std::nullopt; }
+  } noColours;
+  const auto openLockedInputs = [&](DrawnByMenus& chart, int n) {
+    BoxInformationDialog information(chart.f.m, n, noColours);
+    EXPECT_FALSE(information.chkLockedInputs->isHidden());
+    information.chkLockedInputs->setChecked(true);
+    information.cmdOK_Click();
+    EXPECT_TRUE(information.applyAnswer());
+  };
+  {
+    SCOPED_TRACE("a Function box alone, then begun at a constant");
+    DrawnByMenus chart;
+    const int f = chart.Place("mnuOperatorsFunc_Click", Formulas(Formula("output", "sin(Input1)")));
+    EXPECT_EQ(chart.Compile(), "");
+    EXPECT_EQ(chart.asked.questions, noInputs);
+    chart.Arrow(chart.Place("mnuConst_Click", kPi), f);
+    EXPECT_EQ(chart.Compile(), "box2=pi;\r\nbox1=sin(box2);\r\n");
+    EXPECT_EQ(chart.asked.questions, Strings{kDone});
+  }
+  {
+    SCOPED_TRACE("a Matlab Command box that reads no entry");
+    DrawnByMenus chart;
+    const int c =
+        chart.Place("mnuSpecMatlab_Click", Commands(Command("ones(2)", {true, true, false})));
+    EXPECT_EQ(chart.Compile(), "");
+    EXPECT_EQ(chart.asked.questions, noInputs);
+    openLockedInputs(chart, c);
+    EXPECT_EQ(chart.Compile(), "box1=ones(2)\r\n");
+    EXPECT_EQ(chart.asked.questions, Strings{kDone});
+    EXPECT_EQ(chart.Compile(false), "");  // without the preference only inputs start
+  }
+  {
+    SCOPED_TRACE("a Matlab Command box with all three Open inputs ticked");
+    DrawnByMenus chart;
+    chart.Place("mnuSpecMatlab_Click", Commands(Command("ones(2)", {true, true, true})));
+    EXPECT_EQ(chart.Compile(), "box1=ones(2)\r\n");
+  }
+  {
+    SCOPED_TRACE("a Function box opened in Box Information");
+    DrawnByMenus chart;
+    const int f = chart.Place("mnuOperatorsFunc_Click", Formulas(Formula("output", "sin(Input1)")));
+    openLockedInputs(chart, f);
+    EXPECT_EQ(chart.Compile(), "box1=sin(box0);\r\n");
+  }
 }
 
 const QString kFunction = "function";
