@@ -12,6 +12,7 @@
 #include "canvas/box_information_dialog.h"
 #include "canvas/logic/box_buttons.h"
 #include "canvas/logic/canvas_press.h"
+#include "canvas/logic/rubber_band.h"
 #include "commands/command_registry.h"
 #include "dialogs/formula_dialog.h"
 #include "model/settings_file.h"
@@ -266,6 +267,17 @@ struct DrawnByMenus {
     BoxClick(f.m, window, f.doc1, from);
     BoxClick(f.m, window, f.doc1, to);
   }
+  // Drags the rubber band over box n's top-left corner.
+  void SelectByBand(int n) {
+    const BoxRecord& r = f.m.table[n];
+    FormMouseDown(f.m, window, f.doc1, r.X - 100.0, r.Y - 100.0);
+    ToolPick pick;
+    const ToolPickup pickup{pick, [](const Tool&) {}};
+    const MouseButtons left{.left = true};
+    FormMouseMove(f.m, window, left, r.X - 100.0, r.Y - 100.0, pickup);
+    FormMouseMove(f.m, window, left, r.X + 100.0, r.Y + 100.0, pickup);
+    FormMouseUp(f.m, window, f.doc1);
+  }
   // The script a compile of the document writes, with the preference "Use
   // All Boxs with No Inputs as Starting Boxs" as given (on, as shipped).
   std::string Compile(bool allFreeBoxesStart = true) {
@@ -295,12 +307,19 @@ MatlabCommandAnswer Command(const char* command, std::array<bool, 3> inputs,
   return a;
 }
 
-// The next Function Editor or Matlab Function dialog answers so.
+// The next Function Editor, Matlab Function, For Loop or Condition
+// Statement dialog answers so.
 Script Formulas(FormulaAnswer a) {
   return [=](ScriptedCommandQuestions& q) { q.formulas.push_back(a); };
 }
 Script Commands(MatlabCommandAnswer a) {
   return [=](ScriptedCommandQuestions& q) { q.matlabCommands.push_back(a); };
+}
+Script Loops(ForLoopAnswer a) {
+  return [=](ScriptedCommandQuestions& q) { q.forLoops.push_back(a); };
+}
+Script Conditions(ConditionAnswer a) {
+  return [=](ScriptedCommandQuestions& q) { q.conditions.push_back(a); };
 }
 
 const Script kPi = Option("frmConst", 0);
@@ -381,6 +400,38 @@ TEST(HelpStartBoxes, OnlyABoxWithThreeFreeEntriesStartsBesideTheInputs) {
     const int f = chart.Place("mnuOperatorsFunc_Click", Formulas(Formula("output", "sin(Input1)")));
     openLockedInputs(chart, f);
     EXPECT_EQ(chart.Compile(), "box1=sin(box0);\r\n");
+  }
+}
+
+// Box Information offers to open the slots a box's kind or dialog closed,
+// and only where some are closed.
+TEST(HelpBoxInformation, OpenLockedInputsAndOutputsShowWhereSlotsAreClosed) {
+  EXPECT_TRUE(Tells("flowcharts.html", "information",
+                    "Open Locked Inputs and Open Locked Outputs, shown when its kind or its "
+                    "dialog closed some of its entries or exits, to open them"));
+  testing_support::EnsureGuiApplication();
+  struct : ColourChooser {
+    std::optional<std::uint32_t> chooseColour() override { return std::nullopt; }
+  } noColours;
+  DrawnByMenus chart;
+  struct Row {
+    int box;
+    bool inputsShown, outputsShown;
+  };
+  ForLoopAnswer range;
+  range.accepted = true;
+  const Row rows[] = {
+      {chart.Place("mnuLoopFor_Click", Loops(range)), false, false},  // all free
+      {chart.Place("mnuOperatorsFunc_Click", Formulas(Formula("output", "Input2"))), true, false},
+      {chart.Place("mnuOutputScreen_Click"), true, true},  // one entry, no exit
+      {chart.Place("mnuSpecMatlab_Click", Commands(Command("x", {true, true, true}, {true}))),
+       false, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(chart.f.m.table[row.box].Kind);
+    BoxInformationDialog information(chart.f.m, row.box, noColours);
+    EXPECT_EQ(!information.chkLockedInputs->isHidden(), row.inputsShown);
+    EXPECT_EQ(!information.chkLockedOutputs->isHidden(), row.outputsShown);
   }
 }
 
@@ -501,6 +552,89 @@ TEST(HelpFunctionEditor, TheEditorAppendsPlaceholdersAndOpensOnOneCell) {
   editor.cmdOK_Click();
   EXPECT_EQ(editor.result(), QDialog::Accepted);
   EXPECT_FALSE(editor.answer().cell);
+}
+
+// Changing a box's options: delete it and insert it anew. The box with the
+// highest number takes the deleted box's number, and a text that named the
+// deleted box names the box that moved in.
+TEST(HelpEditing, ABoxIsChangedByDeletingItAndInsertingItAnew) {
+  const QString page = "flowcharts.html";
+  for (const char* sentence : {
+           "A placed box keeps the options its dialog gave it: no click and no menu "
+           "command opens that dialog again.",
+           "drag a rectangle over its top-left corner and choose Edit > Clear Boxes "
+           "next (a click in a document first drops the selection), insert the box "
+           "again with the options you want, and draw its arrows again.",
+           "the box with the highest number, in whichever open document it lies, "
+           "takes the deleted box's number",
+           "A text that named the deleted box still names its number, and so now the "
+           "box that moved in.",
+           "Insert the new box before you delete the old one",
+       })
+    EXPECT_TRUE(Tells(page, "editing", sentence));
+  DrawnByMenus chart;
+  BoxTable& boxes = chart.f.boxes;
+  // Boxes 1 to 11, then box 12, the If box 13 whose condition names it, and
+  // box 14, the highest.
+  while (chart.placed < 11) chart.Place("mnuTrigSin_Click");
+  const int changed = chart.Place("mnuTrigCos_Click");
+  ConditionAnswer condition;
+  condition.accepted = true;
+  condition.condition = "box12>0";
+  const int branch = chart.Place("mnuCondIf_Click", Conditions(condition));
+  const int highest = chart.Place("mnuTrigTan_Click");
+  ASSERT_EQ((std::vector<int>{changed, branch, highest}), (std::vector<int>{12, 13, 14}));
+
+  // A click on a placed box asks for none of its options again, and Box
+  // Information, with everything ticked, changes none of them.
+  const BoxRecord before = boxes[branch];
+  const Strings dialogsAsked = chart.f.questions.asked;
+  BoxClick(chart.f.m, chart.window, chart.f.doc1, branch);
+  BoxInformationAnswer everything;
+  everything.disconnectFrom.fill(true);
+  everything.disconnectTo.fill(true);
+  everything.openLockedInputs = everything.openLockedOutputs = true;
+  chart.f.m.editor.applyBoxInformation(branch, everything);
+  EXPECT_EQ(boxes[branch].Kind, before.Kind);
+  EXPECT_EQ(boxes[branch].Params, before.Params);
+  EXPECT_EQ(chart.f.questions.asked, dialogsAsked);
+
+  // A click in the document between the band and the command drops the
+  // selection: nothing is deleted.
+  chart.SelectByBand(changed);
+  EXPECT_EQ(chart.f.m.editor.selection(), std::vector<int16_t>{12});
+  FormMouseDown(chart.f.m, chart.window, chart.f.doc1, 100, 100);
+  FormMouseUp(chart.f.m, chart.window, chart.f.doc1);
+  EXPECT_TRUE(chart.f.m.editor.selection().empty());
+
+  // Deleted first: the Tan box becomes box 12, which the condition names.
+  chart.SelectByBand(changed);
+  chart.f.m.editor.deleteSelection(false);  // Edit > Clear Boxes
+  const std::string warning =
+      "Warning: Box12 is about to be deleted.\r\nThis box is used as an operator for box13.\r\n";
+  EXPECT_EQ(chart.f.dialogs.messages, Strings{warning});
+  EXPECT_TRUE(Tells(page, "editing", "\"Warning: Box12 is about to be deleted.\""));
+  EXPECT_TRUE(Tells(page, "editing", "\"This box is used as an operator for box13.\""));
+  EXPECT_EQ(boxes[12].Kind, "Tan");
+  EXPECT_EQ(boxes[branch].Params, "box12>0");
+
+  // Inserted first: the new box is the highest and takes the number.
+  const int replacement = chart.Place("mnuTrigCos_Click");
+  EXPECT_EQ(replacement, 14);
+  chart.SelectByBand(12);
+  chart.f.m.editor.deleteSelection(false);
+  EXPECT_EQ(boxes[12].Kind, "Cos");
+  EXPECT_EQ(boxes[branch].Params, "box12>0");
+  EXPECT_EQ(boxes.highestBox(), 13);
+
+  // The highest box may lie in another open document: it moves, and stays
+  // in its document.
+  const int elsewhere = chart.PlaceOn(chart.f.doc2, "mnuTrigSin_Click");
+  EXPECT_EQ(elsewhere, 14);
+  chart.SelectByBand(12);
+  chart.f.m.editor.deleteSelection(false);
+  EXPECT_EQ(boxes[12].Kind, "Sin");
+  EXPECT_EQ(boxes[12].Doc, chart.f.doc2);
 }
 
 }  // namespace
