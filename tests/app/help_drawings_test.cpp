@@ -4,7 +4,9 @@
 // without the other.
 
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <utility>
 
@@ -635,6 +637,58 @@ TEST(HelpEditing, ABoxIsChangedByDeletingItAndInsertingItAnew) {
   chart.f.m.editor.deleteSelection(false);
   EXPECT_EQ(boxes[12].Kind, "Sin");
   EXPECT_EQ(boxes[12].Doc, chart.f.doc2);
+}
+
+// Write to file: the file is chosen, the compile says "Done !", the header
+// question follows, and only its answer writes the file.
+TEST(HelpWriteToFile, TheFileIsWrittenOnlyAfterTheHeaderQuestion) {
+  for (const char* sentence : {
+           "\"Done !\" comes first, then \"Do you want to add a function header ?\"; "
+           "the file is written only after that answer",
+           "Yes wraps the script as a function named after the file, in lower case",
+           "A chart that gives no script answers \"No file to make, check your "
+           "algorithm.\" and writes no file.",
+       })
+    EXPECT_TRUE(Tells("execute.html", "file", sentence));
+  QTemporaryDir dir;
+  const QString file = dir.filePath("SumUp.m");
+  struct Watching : testing_support::QueuedQuestions {
+    QString file;
+    Answer messageBox(const std::string& text, MessageStyle, const std::string&) override {
+      messages.push_back(text + (QFile::exists(file) ? " (file there)" : " (no file yet)"));
+      if (answers.empty()) return Answer::No;
+      const Answer a = answers.front();
+      answers.pop_front();
+      return a;
+    }
+    std::optional<std::string> saveFileAs(const std::string&, const std::string&) override {
+      messages.push_back("save as");
+      return file.toStdString();
+    }
+  } asked;
+  asked.file = file;
+  DrawnByMenus chart;
+  const int constant = chart.Place("mnuConst_Click", kPi);
+  chart.Arrow(constant, chart.Place("mnuOutputScreen_Click"));
+  const RunState run;
+  asked.answers = {Answer::Ok, Answer::Yes};
+  mnuExeFile_Click(chart.f.m, chart.f.doc1, asked, run);
+  EXPECT_EQ(asked.messages, (Strings{"save as", "Done ! (no file yet)",
+                                     "Do you want to add a function header ? (no file yet)"}));
+  QFile written(file);
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  EXPECT_EQ(written.readAll().toStdString(),
+            "function sumup;\r\nbox1=pi;\r\nbox2=box1\r\nend\r\n\r\n");
+
+  // Nothing to compile: no file.
+  written.close();
+  QFile::remove(file);
+  asked.messages.clear();
+  DrawnByMenus empty;
+  mnuExeFile_Click(empty.f.m, empty.f.doc1, asked, run);
+  EXPECT_EQ(asked.messages, (Strings{"save as", "There are no inputs ! (no file yet)",
+                                     "No file to make, check your algorithm. (no file yet)"}));
+  EXPECT_FALSE(QFile::exists(file));
 }
 
 }  // namespace
