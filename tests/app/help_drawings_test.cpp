@@ -556,6 +556,63 @@ TEST(HelpFunctionEditor, TheEditorAppendsPlaceholdersAndOpensOnOneCell) {
   EXPECT_FALSE(editor.answer().cell);
 }
 
+const QString kExample = "example";
+
+// The worked example of boxes.html, drawn step by step as the page tells:
+// the boxes in the order of the steps, then the arrows in the order given.
+TEST(HelpWorkedExample, TheSumOfTheSquaresOf1To10IsShownAfterTheLoop) {
+  for (const char* sentence : {
+           "Choose Functions > Inputs > Constants..., choose Arbiturary constant: and "
+           "type 0 in the box beside it",
+           "In the For Loop dialog set Loop From: to 1, Until: to 10 and Increment: to "
+           "1",
+           "type box1 as the output name and box1+Input1^2 as the formula, untick "
+           "Manipulate a cell on row:",
+           "tick 1 under Open inputs and 1 under Open outputs, type box1; as the "
+           "command",
+           "box1 to box2, box2 to box3, box3 to box4, box4 to box5 and box5 to box6",
+           "it shows box6 = 385",
+       })
+    EXPECT_TRUE(Tells(kBoxes, kExample, sentence));
+  ForLoopAnswer range;
+  range.accepted = true;
+  range.from = "1";
+  range.until = "10";
+  range.increment = "1";
+  DrawnByMenus chart;
+  const int total = chart.Place("mnuConst_Click", Option("frmConst", 5, {{"txtConst", "0"}}));
+  const int loop = chart.Place("mnuLoopFor_Click", Loops(range));
+  const int adds =
+      chart.Place("mnuOperatorsFunc_Click", Formulas(Formula("box1", "box1+Input1^2")));
+  const int next = chart.Place("mnuLoopNext_Click");
+  const int takes = chart.Place("mnuSpecMatlab_Click", Commands(Command("box1;", {true}, {true})));
+  const int shows = chart.Place("mnuOutputScreen_Click");
+  EXPECT_EQ((std::vector<int>{total, loop, adds, next, takes, shows}),
+            (std::vector<int>{1, 2, 3, 4, 5, 6}));
+  chart.Arrow(total, loop);
+  chart.Arrow(loop, adds);
+  chart.Arrow(adds, next);
+  chart.Arrow(next, takes);
+  chart.Arrow(takes, shows);
+  for (const bool allFreeBoxesStart : {true, false}) {
+    const std::string script = chart.Compile(allFreeBoxesStart);
+    EXPECT_EQ(chart.asked.questions, Strings{kDone});
+    EXPECT_EQ(script,
+              "box1=0;\r\n"
+              "for box2=1:1:10,\r\n"
+              "   box3=0;box1=box1+box2^2;\r\n"
+              "end;\r\n"
+              "box4=box3;\r\n"
+              "box5=box1;\r\n"
+              "box6=box5\r\n");
+    // The page shows the script as the compile writes it.
+    EXPECT_TRUE(Tells(kBoxes, kExample, QString::fromStdString(script).simplified()));
+    const OctaveRun run = RunInOctave(script);
+    EXPECT_TRUE(run.ok()) << run.errors;
+    EXPECT_EQ(run.output, "box6 = 385\n");
+  }
+}
+
 // Changing a box's options: delete it and insert it anew. The box with the
 // highest number takes the deleted box's number, and a text that named the
 // deleted box names the box that moved in.
