@@ -4,15 +4,27 @@
 // without the other.
 
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <utility>
 
 #include "app/execute_commands.h"
+#include "canvas/box_information_dialog.h"
+#include "canvas/logic/box_buttons.h"
+#include "canvas/logic/canvas_press.h"
+#include "canvas/logic/rubber_band.h"
+#include "commands/command_registry.h"
+#include "dialogs/formula_dialog.h"
+#include "model/settings_file.h"
 #include "model/settings_store.h"
 #include "tests/app/help_page_text.h"
+#include "tests/commands/command_fixture.h"
 #include "tests/compiler/compile_fixture.h"
+#include "tests/compiler/octave_runner.h"
 #include "tests/support/editor_backdoor.h"
+#include "tests/support/file_sandbox.h"
 #include "tests/support/qt_application.h"
 #include "tests/support/step_fakes.h"
 
@@ -225,6 +237,515 @@ TEST(HelpFirstFlowchart, TheScriptIsOnTheClipboardOnceDoneIsClosed) {
   EXPECT_EQ(host.messages, Strings{"Done !|64|Quorvin"});
   EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
             "box1=[1:1:100];\r\nplot([1:1:length(box1)],box1,'y-')\r\n");
+}
+
+// A chart drawn as a person draws it from the menus: each box by its menu
+// command with the answers its dialog is given, placed by a click on the
+// canvas, and each arrow by Functions > Arrow and a click on each box.
+struct DrawnByMenus {
+  CommandFixture f;
+  const CommandRegistry commands = InsertCommandRegistry();
+  WindowState window;
+  ScriptedQuestions asked;  // what the last compile asked
+  int placed = 0;
+
+  // Runs the menu item's command with these dialog answers and places its
+  // box with a click, each box a little right of the one before; its number.
+  int Place(const char* handler, const Script& answers = {}) {
+    return PlaceOn(f.doc1, handler, answers);
+  }
+  int PlaceOn(int doc, const char* handler, const Script& answers = {}) {
+    if (answers) answers(f.questions);
+    ScriptedContext ctx = f.on(doc);
+    EXPECT_TRUE(commands.run(handler, ctx)) << handler;
+    const int n = f.m.editor.pendingBox();
+    EXPECT_NE(n, 0) << handler;
+    ++placed;
+    FormMouseDown(f.m, window, doc, 900.0 * placed, 900.0);
+    return n;
+  }
+  void Arrow(int from, int to) {
+    f.m.editor.armArrowTool();
+    BoxClick(f.m, window, f.doc1, from);
+    BoxClick(f.m, window, f.doc1, to);
+  }
+  // Drags the rubber band over box n's top-left corner.
+  void SelectByBand(int n) {
+    const BoxRecord& r = f.m.table[n];
+    FormMouseDown(f.m, window, f.doc1, r.X - 100.0, r.Y - 100.0);
+    ToolPick pick;
+    const ToolPickup pickup{pick, [](const Tool&) {}};
+    const MouseButtons left{.left = true};
+    FormMouseMove(f.m, window, left, r.X - 100.0, r.Y - 100.0, pickup);
+    FormMouseMove(f.m, window, left, r.X + 100.0, r.Y + 100.0, pickup);
+    FormMouseUp(f.m, window, f.doc1);
+  }
+  // The script a compile of the document writes, with the preference "Use
+  // All Boxs with No Inputs as Starting Boxs" as given (on, as shipped).
+  std::string Compile(bool allFreeBoxesStart = true) {
+    f.m.prefs.chkInput = allFreeBoxesStart;
+    asked.questions.clear();
+    return Compiler(f.m, asked).CompileFlowchart(CompileMode::Text, f.doc1);
+  }
+};
+
+FormulaAnswer Formula(const char* output, const char* formula, bool cell = false) {
+  FormulaAnswer a;
+  a.accepted = true;
+  a.output = output;
+  a.formula = formula;
+  a.cell = cell;
+  a.row = a.column = cell ? "1" : "";
+  return a;
+}
+
+MatlabCommandAnswer Command(const char* command, std::array<bool, 3> inputs,
+                            std::array<bool, 5> outputs = {}) {
+  MatlabCommandAnswer a;
+  a.accepted = true;
+  a.command = command;
+  a.inputs = inputs;
+  a.outputs = outputs;
+  return a;
+}
+
+// The next Function Editor, Matlab Function, For Loop or Condition
+// Statement dialog answers so.
+Script Formulas(FormulaAnswer a) {
+  return [=](ScriptedCommandQuestions& q) { q.formulas.push_back(a); };
+}
+Script Commands(MatlabCommandAnswer a) {
+  return [=](ScriptedCommandQuestions& q) { q.matlabCommands.push_back(a); };
+}
+Script Loops(ForLoopAnswer a) {
+  return [=](ScriptedCommandQuestions& q) { q.forLoops.push_back(a); };
+}
+Script Conditions(ConditionAnswer a) {
+  return [=](ScriptedCommandQuestions& q) { q.conditions.push_back(a); };
+}
+
+const Script kPi = Option("frmConst", 0);
+
+// The start of a compile: input boxes, and with the preference every box
+// whose three entries are free; a closed entry keeps a box from starting.
+TEST(HelpStartBoxes, OnlyABoxWithThreeFreeEntriesStartsBesideTheInputs) {
+  EXPECT_TRUE(Tells("execute.html", "start",
+                    "With Use All Boxs with No Inputs as Starting Boxs ticked in the "
+                    "preferences, as it is at first, it also starts at every box whose three "
+                    "entries are all open and have no arrow."));
+  // At first: before the settings file is read, and as the shipped file says.
+  EXPECT_TRUE(DesignPreferences().chkInput);
+  Preferences shipped;
+  ReadSettings(testing_support::ReadBytes(QUORVIN_SOURCE_DIR "/app/quorvin.ini"), shipped);
+  EXPECT_TRUE(shipped.chkInput);
+  for (const char* sentence : {
+           "A box whose kind has fewer entries, or whose dialog closed some, never "
+           "starts the compile: a Function box, which keeps open only the entries its "
+           "formula names, does not, nor a Matlab Command box with an entry left "
+           "unticked under Open inputs. A chart that begins with such a box, and has "
+           "no other start box, answers \"There are no inputs !\"",
+           "Begin it at an input or constant box of Functions > Inputs, and draw its "
+           "arrow to the box",
+           "tick Open Locked Inputs in its Box Information: with all three entries "
+           "open it starts the compile",
+           "A box that reads an entry no arrow leads to finds box0 there, which MATLAB "
+           "does not know.",
+       })
+    EXPECT_TRUE(Tells("execute.html", "start", sentence));
+  EXPECT_TRUE(Tells("preferences.html", "settings",
+                    "the compile also starts at every box whose three entries are all open and "
+                    "have no arrow; a box with a closed entry, such as a Function box, never "
+                    "does"));
+  testing_support::EnsureGuiApplication();
+  const Strings noInputs{Message(48, "There are no inputs !")};
+  struct : ColourChooser {
+    std::optional<std::uint32_t> chooseColour() override { return std::nullopt; }
+  } noColours;
+  const auto openLockedInputs = [&](DrawnByMenus& chart, int n) {
+    BoxInformationDialog information(chart.f.m, n, noColours);
+    EXPECT_FALSE(information.chkLockedInputs->isHidden());
+    information.chkLockedInputs->setChecked(true);
+    information.cmdOK_Click();
+    EXPECT_TRUE(information.applyAnswer());
+  };
+  {
+    SCOPED_TRACE("a Function box alone, then begun at a constant");
+    DrawnByMenus chart;
+    const int f = chart.Place("mnuOperatorsFunc_Click", Formulas(Formula("output", "sin(Input1)")));
+    EXPECT_EQ(chart.Compile(), "");
+    EXPECT_EQ(chart.asked.questions, noInputs);
+    chart.Arrow(chart.Place("mnuConst_Click", kPi), f);
+    EXPECT_EQ(chart.Compile(), "box2=pi;\r\nbox1=sin(box2);\r\n");
+    EXPECT_EQ(chart.asked.questions, Strings{kDone});
+  }
+  {
+    SCOPED_TRACE("a Matlab Command box that reads no entry");
+    DrawnByMenus chart;
+    const int c =
+        chart.Place("mnuSpecMatlab_Click", Commands(Command("ones(2)", {true, true, false})));
+    EXPECT_EQ(chart.Compile(), "");
+    EXPECT_EQ(chart.asked.questions, noInputs);
+    openLockedInputs(chart, c);
+    EXPECT_EQ(chart.Compile(), "box1=ones(2)\r\n");
+    EXPECT_EQ(chart.asked.questions, Strings{kDone});
+    EXPECT_EQ(chart.Compile(false), "");  // without the preference only inputs start
+  }
+  {
+    SCOPED_TRACE("a Matlab Command box with all three Open inputs ticked");
+    DrawnByMenus chart;
+    chart.Place("mnuSpecMatlab_Click", Commands(Command("ones(2)", {true, true, true})));
+    EXPECT_EQ(chart.Compile(), "box1=ones(2)\r\n");
+  }
+  {
+    SCOPED_TRACE("a Function box opened in Box Information");
+    DrawnByMenus chart;
+    const int f = chart.Place("mnuOperatorsFunc_Click", Formulas(Formula("output", "sin(Input1)")));
+    openLockedInputs(chart, f);
+    EXPECT_EQ(chart.Compile(), "box1=sin(box0);\r\n");
+  }
+}
+
+// Box Information offers to open the slots a box's kind or dialog closed,
+// and only where some are closed.
+TEST(HelpBoxInformation, OpenLockedInputsAndOutputsShowWhereSlotsAreClosed) {
+  EXPECT_TRUE(Tells("flowcharts.html", "information",
+                    "Open Locked Inputs and Open Locked Outputs, shown when its kind or its "
+                    "dialog closed some of its entries or exits, to open them"));
+  testing_support::EnsureGuiApplication();
+  struct : ColourChooser {
+    std::optional<std::uint32_t> chooseColour() override { return std::nullopt; }
+  } noColours;
+  DrawnByMenus chart;
+  struct Row {
+    int box;
+    bool inputsShown, outputsShown;
+  };
+  ForLoopAnswer range;
+  range.accepted = true;
+  const Row rows[] = {
+      {chart.Place("mnuLoopFor_Click", Loops(range)), false, false},  // all free
+      {chart.Place("mnuOperatorsFunc_Click", Formulas(Formula("output", "Input2"))), true, false},
+      {chart.Place("mnuOutputScreen_Click"), true, true},  // one entry, no exit
+      {chart.Place("mnuSpecMatlab_Click", Commands(Command("x", {true, true, true}, {true}))),
+       false, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(chart.f.m.table[row.box].Kind);
+    BoxInformationDialog information(chart.f.m, row.box, noColours);
+    EXPECT_EQ(!information.chkLockedInputs->isHidden(), row.inputsShown);
+    EXPECT_EQ(!information.chkLockedOutputs->isHidden(), row.outputsShown);
+  }
+}
+
+const QString kFunction = "function";
+
+// A Function box's entries are the placeholders its formula names, and the
+// box after it receives what the output name makes of its value. Each case
+// is drawn as a constant (2) -> the Function box -> Matlab Screen and run:
+// the screen shows what the Function box gave on.
+TEST(HelpFunctionEditor, TheOutputNameAndThePlaceholdersSayWhatALaterBoxReceives) {
+  for (const char* sentence : {
+           "The formula names the values that arrive at the box's entries Input1, "
+           "Input2 and Input3, spelt exactly so",
+           "input1 in lower case is not one of them",
+           "The box keeps open only the entries whose names its formula uses",
+           "A formula that names none keeps entry 1 open: the box's own value is then "
+           "the value at entry 1, and the formula's value goes to the variable of the "
+           "output name",
+           "Left as output, the formula's value becomes the box's own value, box",
+           "Any other name is the MATLAB variable the value is assigned to, such as "
+           "box2 to change the value of box 2; the box's own value is then 0, and 0 "
+           "is what the boxes after it receive.",
+       })
+    EXPECT_TRUE(Tells(kBoxes, kFunction, sentence));
+  struct Case {
+    FormulaAnswer answer;
+    std::array<int16_t, 4> entries;  // InLink, [0] unused
+    const char* statement;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {Formula("output", "Input1^2"), {0, 0, -1, -1}, "box2=box1^2;", "box3 = 4\n"},
+      {Formula("y", "Input1^2"), {0, 0, -1, -1}, "box2=0;y=box1^2;", "box3 = 0\n"},
+      {Formula("output", "5"), {0, 0, -1, -1}, "box2=0;box2=box1;\r\noutput=5;", "box3 = 2\n"},
+      {Formula("output", "Input1^2", true), {0, 0, -1, -1}, "box2(1,1)=box1^2;", "box3 = 4\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer.output + " = " + c.answer.formula);
+    DrawnByMenus chart;
+    const int two = chart.Place("mnuConst_Click", Option("frmConst", 5, {{"txtConst", "2"}}));
+    const int f = chart.Place("mnuOperatorsFunc_Click", Formulas(c.answer));
+    chart.Arrow(two, f);
+    chart.Arrow(f, chart.Place("mnuOutputScreen_Click"));
+    std::array<int16_t, 4> entries = chart.f.m.table[f].InLink;
+    entries[1] = entries[1] == two ? 0 : entries[1];
+    EXPECT_EQ(entries, c.entries);
+    const std::string script = chart.Compile();
+    EXPECT_EQ(script, "box1=2;\r\n" + std::string(c.statement) + "\r\nbox3=box2\r\n");
+    const OctaveRun run = RunInOctave(script);
+    EXPECT_TRUE(run.ok()) << run.errors;
+    EXPECT_EQ(run.output, c.shown);
+  }
+  // Only the placeholders spelt so open entries: here entry 2 alone.
+  DrawnByMenus chart;
+  const int f = chart.Place("mnuOperatorsFunc_Click", Formulas(Formula("output", "input1+Input2")));
+  EXPECT_EQ(chart.f.m.table[f].InLink, (std::array<int16_t, 4>{0, -1, 0, -1}));
+
+  // Box Information shows a Function box's statement as the page quotes it.
+  const int adds =
+      chart.Place("mnuOperatorsFunc_Click", Formulas(Formula("box1", "box1+Input1^2")));
+  const std::string statement = DescribeBox(chart.f.m.table, adds)->function;
+  EXPECT_EQ(statement, "Function: box1=box1+Input1^2;");
+  EXPECT_TRUE(Tells(kBoxes, kFunction,
+                    "Box Information shows its statement after \"Function:\", as " +
+                        QString::fromStdString(statement).mid(10) + "."));
+}
+
+// A Matlab Command box's statement is the command as typed, with no ";"
+// added: constant 2 -> Matlab Command input1*2, run, shows its value.
+TEST(HelpMatlabCommand, ACommandWithoutASemicolonShowsItsValue) {
+  EXPECT_TRUE(Tells(kBoxes, "command",
+                    "Quorvin adds no ; to the command, so a command without one lets MATLAB "
+                    "show its value."));
+  DrawnByMenus chart;
+  const int two = chart.Place("mnuConst_Click", Option("frmConst", 5, {{"txtConst", "2"}}));
+  chart.Arrow(two, chart.Place("mnuSpecMatlab_Click", Commands(Command("input1*2", {true}))));
+  const std::string script = chart.Compile();
+  EXPECT_EQ(script, "box1=2;\r\nbox2=box1*2\r\n");
+  const OctaveRun run = RunInOctave(script);
+  EXPECT_TRUE(run.ok()) << run.errors;
+  EXPECT_EQ(run.output, "box2 = 4\n");
+}
+
+// The editor as the Function command opens it.
+TEST(HelpFunctionEditor, TheEditorAppendsPlaceholdersAndOpensOnOneCell) {
+  for (const char* sentence : {
+           "Input #1, Input #2 and Input #3 under Echo input add Input1, Input2 or "
+           "Input3 to the end of the formula",
+           "The editor opens with it ticked, at row 1 and column 1: untick it unless "
+           "you mean one cell",
+           "The row and column take numbers only; OK with the box ticked and no row or "
+           "column answers \"Please enter which cell to change.\"",
+       })
+    EXPECT_TRUE(Tells(kBoxes, kFunction, sentence));
+  testing_support::EnsureGuiApplication();
+  MessageRecordingDialogs messages;
+  FormulaDialog editor(nullptr, &messages);
+  editor.presetForInsert();
+  EXPECT_TRUE(editor.chkcell->isChecked());
+  EXPECT_EQ(editor.txtRow->text(), "1");
+  EXPECT_EQ(editor.txtCol->text(), "1");
+  editor.txtFunc->setText("sin(");
+  editor.opnInput[1]->setChecked(true);
+  EXPECT_EQ(editor.txtFunc->text(), "sin(Input2");
+  EXPECT_FALSE(editor.opnInput[1]->isChecked());
+  editor.txtRow->setText("x");
+  EXPECT_EQ(editor.txtRow->text(), "");
+  editor.cmdOK_Click();
+  EXPECT_EQ(messages.messages, Strings{"Please enter which cell to change."});
+  EXPECT_NE(editor.result(), QDialog::Accepted);
+  EXPECT_TRUE(Tells(kBoxes, kFunction,
+                    "the function chosen there is added to the end of the formula, in lower "
+                    "case"));
+  editor.setFunctionBrowser([](BrowserCaller) { return std::optional<std::string>("Max"); });
+  editor.cmdMatlab->click();
+  EXPECT_EQ(editor.txtFunc->text(), "sin(Input2max");
+  editor.chkcell->setChecked(false);
+  editor.cmdOK_Click();
+  EXPECT_EQ(editor.result(), QDialog::Accepted);
+  EXPECT_FALSE(editor.answer().cell);
+}
+
+const QString kExample = "example";
+
+// The worked example of boxes.html, drawn step by step as the page tells:
+// the boxes in the order of the steps, then the arrows in the order given.
+TEST(HelpWorkedExample, TheSumOfTheSquaresOf1To10IsShownAfterTheLoop) {
+  for (const char* sentence : {
+           "Choose Functions > Inputs > Constants..., choose Arbiturary constant: and "
+           "type 0 in the box beside it",
+           "In the For Loop dialog set Loop From: to 1, Until: to 10 and Increment: to "
+           "1",
+           "type box1 as the output name and box1+Input1^2 as the formula, untick "
+           "Manipulate a cell on row:",
+           "tick 1 under Open inputs and 1 under Open outputs, type box1; as the "
+           "command",
+           "box1 to box2, box2 to box3, box3 to box4, box4 to box5 and box5 to box6",
+           "it shows box6 = 385",
+       })
+    EXPECT_TRUE(Tells(kBoxes, kExample, sentence));
+  ForLoopAnswer range;
+  range.accepted = true;
+  range.from = "1";
+  range.until = "10";
+  range.increment = "1";
+  DrawnByMenus chart;
+  const int total = chart.Place("mnuConst_Click", Option("frmConst", 5, {{"txtConst", "0"}}));
+  const int loop = chart.Place("mnuLoopFor_Click", Loops(range));
+  const int adds =
+      chart.Place("mnuOperatorsFunc_Click", Formulas(Formula("box1", "box1+Input1^2")));
+  const int next = chart.Place("mnuLoopNext_Click");
+  const int takes = chart.Place("mnuSpecMatlab_Click", Commands(Command("box1;", {true}, {true})));
+  const int shows = chart.Place("mnuOutputScreen_Click");
+  EXPECT_EQ((std::vector<int>{total, loop, adds, next, takes, shows}),
+            (std::vector<int>{1, 2, 3, 4, 5, 6}));
+  chart.Arrow(total, loop);
+  chart.Arrow(loop, adds);
+  chart.Arrow(adds, next);
+  chart.Arrow(next, takes);
+  chart.Arrow(takes, shows);
+  for (const bool allFreeBoxesStart : {true, false}) {
+    const std::string script = chart.Compile(allFreeBoxesStart);
+    EXPECT_EQ(chart.asked.questions, Strings{kDone});
+    EXPECT_EQ(script,
+              "box1=0;\r\n"
+              "for box2=1:1:10,\r\n"
+              "   box3=0;box1=box1+box2^2;\r\n"
+              "end;\r\n"
+              "box4=box3;\r\n"
+              "box5=box1;\r\n"
+              "box6=box5\r\n");
+    // The page shows the script as the compile writes it.
+    EXPECT_TRUE(Tells(kBoxes, kExample, QString::fromStdString(script).simplified()));
+    const OctaveRun run = RunInOctave(script);
+    EXPECT_TRUE(run.ok()) << run.errors;
+    EXPECT_EQ(run.output, "box6 = 385\n");
+  }
+}
+
+// Changing a box's options: delete it and insert it anew. The box with the
+// highest number takes the deleted box's number, and a text that named the
+// deleted box names the box that moved in.
+TEST(HelpEditing, ABoxIsChangedByDeletingItAndInsertingItAnew) {
+  const QString page = "flowcharts.html";
+  for (const char* sentence : {
+           "A placed box keeps the options its dialog gave it: no click and no menu "
+           "command opens that dialog again.",
+           "drag a rectangle over its top-left corner and choose Edit > Clear Boxes "
+           "next (a click in a document first drops the selection), insert the box "
+           "again with the options you want, and draw its arrows again.",
+           "the box with the highest number, in whichever open document it lies, "
+           "takes the deleted box's number",
+           "A text that named the deleted box still names its number, and so now the "
+           "box that moved in.",
+           "Insert the new box before you delete the old one",
+       })
+    EXPECT_TRUE(Tells(page, "editing", sentence));
+  DrawnByMenus chart;
+  BoxTable& boxes = chart.f.boxes;
+  // Boxes 1 to 11, then box 12, the If box 13 whose condition names it, and
+  // box 14, the highest.
+  while (chart.placed < 11) chart.Place("mnuTrigSin_Click");
+  const int changed = chart.Place("mnuTrigCos_Click");
+  ConditionAnswer condition;
+  condition.accepted = true;
+  condition.condition = "box12>0";
+  const int branch = chart.Place("mnuCondIf_Click", Conditions(condition));
+  const int highest = chart.Place("mnuTrigTan_Click");
+  ASSERT_EQ((std::vector<int>{changed, branch, highest}), (std::vector<int>{12, 13, 14}));
+
+  // A click on a placed box asks for none of its options again, and Box
+  // Information, with everything ticked, changes none of them.
+  const BoxRecord before = boxes[branch];
+  const Strings dialogsAsked = chart.f.questions.asked;
+  BoxClick(chart.f.m, chart.window, chart.f.doc1, branch);
+  BoxInformationAnswer everything;
+  everything.disconnectFrom.fill(true);
+  everything.disconnectTo.fill(true);
+  everything.openLockedInputs = everything.openLockedOutputs = true;
+  chart.f.m.editor.applyBoxInformation(branch, everything);
+  EXPECT_EQ(boxes[branch].Kind, before.Kind);
+  EXPECT_EQ(boxes[branch].Params, before.Params);
+  EXPECT_EQ(chart.f.questions.asked, dialogsAsked);
+
+  // A click in the document between the band and the command drops the
+  // selection: nothing is deleted.
+  chart.SelectByBand(changed);
+  EXPECT_EQ(chart.f.m.editor.selection(), std::vector<int16_t>{12});
+  FormMouseDown(chart.f.m, chart.window, chart.f.doc1, 100, 100);
+  FormMouseUp(chart.f.m, chart.window, chart.f.doc1);
+  EXPECT_TRUE(chart.f.m.editor.selection().empty());
+
+  // Deleted first: the Tan box becomes box 12, which the condition names.
+  chart.SelectByBand(changed);
+  chart.f.m.editor.deleteSelection(false);  // Edit > Clear Boxes
+  const std::string warning =
+      "Warning: Box12 is about to be deleted.\r\nThis box is used as an operator for box13.\r\n";
+  EXPECT_EQ(chart.f.dialogs.messages, Strings{warning});
+  EXPECT_TRUE(Tells(page, "editing", "\"Warning: Box12 is about to be deleted.\""));
+  EXPECT_TRUE(Tells(page, "editing", "\"This box is used as an operator for box13.\""));
+  EXPECT_EQ(boxes[12].Kind, "Tan");
+  EXPECT_EQ(boxes[branch].Params, "box12>0");
+
+  // Inserted first: the new box is the highest and takes the number.
+  const int replacement = chart.Place("mnuTrigCos_Click");
+  EXPECT_EQ(replacement, 14);
+  chart.SelectByBand(12);
+  chart.f.m.editor.deleteSelection(false);
+  EXPECT_EQ(boxes[12].Kind, "Cos");
+  EXPECT_EQ(boxes[branch].Params, "box12>0");
+  EXPECT_EQ(boxes.highestBox(), 13);
+
+  // The highest box may lie in another open document: it moves, and stays
+  // in its document.
+  const int elsewhere = chart.PlaceOn(chart.f.doc2, "mnuTrigSin_Click");
+  EXPECT_EQ(elsewhere, 14);
+  chart.SelectByBand(12);
+  chart.f.m.editor.deleteSelection(false);
+  EXPECT_EQ(boxes[12].Kind, "Sin");
+  EXPECT_EQ(boxes[12].Doc, chart.f.doc2);
+}
+
+// Write to file: the file is chosen, the compile says "Done !", the header
+// question follows, and only its answer writes the file.
+TEST(HelpWriteToFile, TheFileIsWrittenOnlyAfterTheHeaderQuestion) {
+  for (const char* sentence : {
+           "\"Done !\" comes first, then \"Do you want to add a function header ?\"; "
+           "the file is written only after that answer",
+           "Yes wraps the script as a function named after the file, in lower case",
+           "A chart that gives no script answers \"No file to make, check your "
+           "algorithm.\" and writes no file.",
+       })
+    EXPECT_TRUE(Tells("execute.html", "file", sentence));
+  QTemporaryDir dir;
+  const QString file = dir.filePath("SumUp.m");
+  struct Watching : testing_support::QueuedQuestions {
+    QString file;
+    Answer messageBox(const std::string& text, MessageStyle, const std::string&) override {
+      messages.push_back(text + (QFile::exists(file) ? " (file there)" : " (no file yet)"));
+      if (answers.empty()) return Answer::No;
+      const Answer a = answers.front();
+      answers.pop_front();
+      return a;
+    }
+    std::optional<std::string> saveFileAs(const std::string&, const std::string&) override {
+      messages.push_back("save as");
+      return file.toStdString();
+    }
+  } asked;
+  asked.file = file;
+  DrawnByMenus chart;
+  const int constant = chart.Place("mnuConst_Click", kPi);
+  chart.Arrow(constant, chart.Place("mnuOutputScreen_Click"));
+  const RunState run;
+  asked.answers = {Answer::Ok, Answer::Yes};
+  mnuExeFile_Click(chart.f.m, chart.f.doc1, asked, run);
+  EXPECT_EQ(asked.messages, (Strings{"save as", "Done ! (no file yet)",
+                                     "Do you want to add a function header ? (no file yet)"}));
+  QFile written(file);
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  EXPECT_EQ(written.readAll().toStdString(),
+            "function sumup;\r\nbox1=pi;\r\nbox2=box1\r\nend\r\n\r\n");
+
+  // Nothing to compile: no file.
+  written.close();
+  QFile::remove(file);
+  asked.messages.clear();
+  DrawnByMenus empty;
+  mnuExeFile_Click(empty.f.m, empty.f.doc1, asked, run);
+  EXPECT_EQ(asked.messages, (Strings{"save as", "There are no inputs ! (no file yet)",
+                                     "No file to make, check your algorithm. (no file yet)"}));
+  EXPECT_FALSE(QFile::exists(file));
 }
 
 }  // namespace

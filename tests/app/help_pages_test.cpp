@@ -22,6 +22,7 @@
 #include "dialogs/flow_control_dialogs.h"
 #include "dialogs/formula_dialog.h"
 #include "dialogs/matlab_command_dialog.h"
+#include "dialogs/option_dialog.h"
 #include "dialogs/plot_dialog.h"
 #include "dialogs/value_dialogs.h"
 #include "tests/app/frame_with_windows_fixture.h"
@@ -120,6 +121,8 @@ TEST_F(HelpPagesTellOfTheProgram, EveryMenuControlAndWindowAPageNamesIsThere) {
     made.push_back(std::make_unique<PageView>(m.table, 0, 10000, 10000));
     made.push_back(std::make_unique<BoxInformationDialog>(m, 0, noColours));
     made.push_back(std::make_unique<ConditionDialog>(nullptr));
+    made.push_back(std::make_unique<ForLoopDialog>(nullptr));
+    made.push_back(std::make_unique<OptionDialog>(*FindOptionDialog("frmConst")));
     return made;
   }();
   for (const auto& window : shownWindows) AddCaptions(*window, titles, captions);
