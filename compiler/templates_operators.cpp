@@ -7,6 +7,7 @@
 
 #include "compiler/templates_arms.h"
 #include "compiler/templates_text.h"
+#include "model/box_references.h"
 
 namespace quorvin {
 
@@ -43,12 +44,18 @@ void writeBinary(ArmContext& ctx) {
 
 // Formula and MATLAB-command boxes: P is a whole statement whose output is
 // named "Output" (any case) and whose inputs are "Input<d>" or "input<d>".
+// Only the whole name is the box's own: a formula's output named output2
+// is a variable of that name, not box q followed by a 2 (box32 for box 3,
+// another box's value).
 void writeFormula(ArmContext& ctx) {
   if (!ctx.ready()) return;
   const BoxRecord& box = ctx.box();
   constexpr std::string_view kOutput = "Output";
+  const bool namedOutput = StartsWithIgnoringCase(box.Params, kOutput) &&
+                           (box.Params.size() == kOutput.size() ||
+                            !IsNameChar(box.Params[kOutput.size()]));
   std::string s;
-  if (StartsWithIgnoringCase(box.Params, kOutput)) {
+  if (namedOutput) {
     s = boxName(ctx.q) + box.Params.substr(kOutput.size());
   } else {
     // The output is some other name: the box variable still has to exist.

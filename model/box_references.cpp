@@ -4,10 +4,11 @@
 
 namespace quorvin {
 
-namespace {
 bool IsNameChar(char c) {
   return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
 }
+
+namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // Whether a name may start at `at`: nothing of a longer name stands before
 // it, or it follows the "else" that an If with an else branch puts straight

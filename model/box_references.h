@@ -11,6 +11,9 @@
 
 namespace quorvin {
 
+// Whether c may stand in a MATLAB name: an ASCII letter or digit, or "_".
+bool IsNameChar(char c);
+
 // Positions (0-based) where "box" n stands as a whole name in text.
 std::vector<std::size_t> FindBoxReferences(const std::string& text, int n);
 

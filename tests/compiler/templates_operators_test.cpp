@@ -42,6 +42,14 @@ TEST(TemplateOperators, FormulaAndCommandBoxesNameTheirOutputAndInputs) {
       {"Compute Function", "OUTPUT(2,1)=Input1;", 7, {3, -1, -1}, "box7(2,1)=box3;\r\n"},
       // Another output name: the box variable is set to 0 first.
       {"Compute Function", "y=Input1;", 7, {3, -1, -1}, "box7=0;y=box3;\r\n"},
+      // So is a name that only begins with output: output2 is no box7 then
+      // a 2 (box72, another box's value).
+      {"Compute Function", "output2=Input1;", 7, {3, -1, -1}, "box7=0;output2=box3;\r\n"},
+      {"Compute Function", "Output_sum(1,1)=Input1;", 7, {3, -1, -1},
+       "box7=0;Output_sum(1,1)=box3;\r\n"},
+      // The whole name, then a blank or nothing, is the box's own.
+      {"Compute Function", "output =Input1;", 7, {3, -1, -1}, "box7 =box3;\r\n"},
+      {"Matlab Command", "Output", 7, {3, 0, 0}, "box7\r\n"},
       // Free and absent entries named by a placeholder.
       {"Compute Function", "output=Input3+Input2;", 7, {3, -1, 0}, "box7=box0+box-1;\r\n"},
       // MATLAB's own input function and placeholders naming no entry stay.
