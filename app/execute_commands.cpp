@@ -12,9 +12,9 @@
 #include "compiler/compiler.h"
 #include "compiler/execution_step.h"
 #include "compiler/script_delivery.h"
-#include "model/utf8_text.h"
 #include "platform/interpreter_install.h"
 #include "platform/interpreter_link.h"
+#include "platform/qt_questions.h"
 
 namespace quorvin {
 
@@ -127,7 +127,7 @@ void mnuExeDDE_Click(Model& model, int doc, CompileQuestions& host, const RunSta
     clipboard->clear();
     // The characters the .m file of the same chart holds: a chart read from
     // a Latin-1 file keeps its bytes, which are no UTF-8.
-    if (!text.empty()) clipboard->setText(QString::fromStdString(ReadableText(text)));
+    if (!text.empty()) clipboard->setText(TextOfBytes(text));
   });
 }
 

@@ -2,11 +2,9 @@
 
 #include <limits>
 
-#include "model/utf8_text.h"
+#include "platform/qt_questions.h"
 
 namespace quorvin {
-
-QString ShownText(const std::string& bytes) { return QString::fromStdString(ReadableText(bytes)); }
 
 MFileListModel::MFileListModel(const std::vector<std::string>& files, QObject* parent)
     : QAbstractListModel(parent), files_(files) {}
@@ -41,7 +39,7 @@ QVariant MFileListModel::data(const QModelIndex& index, int role) const {
   if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
   // The tool tip shows the whole path, also where the entry gives way.
   const std::string* shown = index.isValid() ? path(index.row()) : nullptr;
-  return shown ? QVariant(ShownText(*shown)) : QVariant();
+  return shown ? QVariant(TextOfBytes(*shown)) : QVariant();
 }
 
 }  // namespace quorvin

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "model/utf8_text.h"
 #include "platform/title_bar.h"
 
 namespace quorvin {
@@ -88,8 +89,12 @@ void WidenForTitle(QMessageBox& box) {
 
 }  // namespace
 
+QString TextOfBytes(const std::string& bytes) {
+  return QString::fromStdString(ReadableText(bytes));
+}
+
 QString DisplayText(const std::string& text) {
-  QString shown = QString::fromStdString(text);
+  QString shown = TextOfBytes(text);
   shown.replace("\r\n", "\n");
   return shown;
 }

@@ -20,7 +20,12 @@
 
 namespace quorvin {
 
-// A text of the model (UTF-8, lines ended by CR LF) as a window shows it.
+// The characters bytes of the model stand for: UTF-8 where they are UTF-8,
+// and Windows-1252 for the rest (ReadableText), as a chart read from an
+// older Latin-1 file holds them, so 'caf\xE9' reads 'café' and not 'caf\uFFFD'.
+QString TextOfBytes(const std::string& bytes);
+
+// A text of the model (lines ended by CR LF) as a window shows it.
 QString DisplayText(const std::string& text);
 
 // "Name|pattern|Name|pattern" as Qt's "Name (pattern);;Name (pattern)".
