@@ -7,6 +7,7 @@
 
 #include "dialogs/dialog_settling.h"
 #include "dialogs/modal_answer.h"
+#include "platform/qt_questions.h"
 
 namespace quorvin {
 
@@ -67,10 +68,15 @@ void CommentDialog::txtComment_Change() {
 
 void CommentDialog::cmdOK_Click() { accept(); }
 
-std::string CommentDialog::comment() const { return txtComment->text().toStdString(); }
+std::string CommentDialog::comment() const {
+  const QString text = txtComment->text();
+  return text == shownSet_ ? set_ : text.toStdString();
+}
 
 void CommentDialog::setComment(const std::string& text) {
-  txtComment->setText(QString::fromStdString(text));
+  set_ = text;
+  shownSet_ = TextOfBytes(text);
+  txtComment->setText(shownSet_);
 }
 
 std::string CommentAfterShow(const CommentDialog& dialog, const std::string& opened) {

@@ -27,7 +27,9 @@ class CommentDialog : public QDialog {
   void txtComment_Change();
   void cmdOK_Click();
 
-  // The comment as UTF-8 text, for the box's Params.
+  // The comment for the box's Params: the bytes it was set to while its
+  // text is as set (a comment read from a Latin-1 file stays so), else the
+  // text as UTF-8.
   std::string comment() const;
   void setComment(const std::string& text);
   std::string answer() const { return comment(); }
@@ -36,6 +38,10 @@ class CommentDialog : public QDialog {
   QLineEdit* txtComment;
   QLabel* Label1;
   QPushButton* cmdOK;
+
+ private:
+  std::string set_;  // what setComment was given
+  QString shownSet_;  // and the text it showed for it
 };
 
 // The comment a shown editor gives back: its text after OK, otherwise the

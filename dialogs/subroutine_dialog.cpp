@@ -4,6 +4,7 @@
 
 #include "dialogs/dialog_settling.h"
 #include "dialogs/named_widget.h"
+#include "platform/qt_questions.h"
 
 namespace quorvin {
 
@@ -37,15 +38,23 @@ SubroutineDialog::~SubroutineDialog() = default;
 
 void SubroutineDialog::Form_Load(const BoxTable& table) {
   available_subs->clear();
-  for (const std::string& kind : SubroutineStartKinds(table)) {
-    available_subs->addItem(QString::fromStdString(kind));
-  }
+  // Each entry keeps its kind's bytes, which a chart read from a Latin-1
+  // file need not hold as UTF-8: the call box must name the kind as stored.
+  for (const std::string& kind : SubroutineStartKinds(table))
+    available_subs->addItem(TextOfBytes(kind), QByteArray::fromStdString(kind));
   available_subs->setCurrentIndex(-1);
   available_subs->setEditText(QString());
 }
 
+std::string SubroutineDialog::chosenKind() const {
+  const QString text = available_subs->currentText();
+  const int listed = available_subs->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+  return listed >= 0 ? available_subs->itemData(listed).toByteArray().toStdString()
+                     : text.toStdString();
+}
+
 void SubroutineDialog::cmdOK_Click() {
-  const std::string text = available_subs->currentText().toStdString();
+  const std::string text = chosenKind();
   if (text.empty()) return;
   const SubroutineChoice choice{false, text};
   if (const auto refusal = SubroutineNameRefusal(choice.name())) {
@@ -57,13 +66,13 @@ void SubroutineDialog::cmdOK_Click() {
 
 SubroutineChoice SubroutineDialog::answer() const {
   if (result() != QDialog::Accepted) return {};
-  return {true, available_subs->currentText().toStdString()};
+  return {true, chosenKind()};
 }
 
 std::vector<std::string> SubroutineDialog::listed() const {
   std::vector<std::string> kinds;
   for (int i = 0; i < available_subs->count(); ++i) {
-    kinds.push_back(available_subs->itemText(i).toStdString());
+    kinds.push_back(available_subs->itemData(i).toByteArray().toStdString());
   }
   return kinds;
 }

@@ -28,7 +28,7 @@ class SubroutineDialog : public QDialog {
   void cmdOK_Click();
   // The text after OK; the empty text when the dialog closed otherwise.
   SubroutineChoice answer() const;
-  // The listed kinds, in list order.
+  // The listed kinds, in list order, as the box table holds them.
   std::vector<std::string> listed() const;
 
   QComboBox* available_subs;
@@ -37,6 +37,8 @@ class SubroutineDialog : public QDialog {
  private:
   // Fills the list from the box table; the text stays empty.
   void Form_Load(const BoxTable& table);
+  // The text shown or typed; a listed one as its kind's bytes.
+  std::string chosenKind() const;
 
   DialogQuestions questions_;
 };

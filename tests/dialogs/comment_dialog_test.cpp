@@ -67,6 +67,19 @@ TEST_F(CommentDialogTest, CharactersBeyondTheBasicPlaneCountOnceAndStayWhole) {
   EXPECT_EQ(dialog.comment(), "\xC3\xBC" + std::string(99, 'x'));
 }
 
+// A comment read from a Latin-1 file shows its characters and keeps its
+// bytes through an OK that changed nothing; an edit gives UTF-8 text.
+TEST_F(CommentDialogTest, ALatin1CommentShowsItsCharactersAndStaysUntilEdited) {
+  CommentDialog dialog;
+  dialog.setComment("caf\xE9 \x81");
+  EXPECT_EQ(dialog.txtComment->text(), QString::fromUtf8("caf\xC3\xA9 \xEF\xBF\xBD"));
+  EXPECT_EQ(dialog.comment(), "caf\xE9 \x81");
+  dialog.show();
+  dialog.txtComment->end(false);
+  QTest::keyClicks(dialog.txtComment, "!");
+  EXPECT_EQ(dialog.comment(), "caf\xC3\xA9 \xEF\xBF\xBD!");
+}
+
 TEST_F(CommentDialogTest, OkTakesTheEditClosingKeepsTheComment) {
   CommentDialog ok;
   ok.setComment("first note");

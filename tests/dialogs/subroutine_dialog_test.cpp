@@ -48,6 +48,26 @@ TEST_F(SubroutineDialogTest, OkTakesAListedStartBox) {
   EXPECT_EQ(d.answer().name(), "smooth");
 }
 
+// A subroutine of a chart read from a Latin-1 file is listed by its
+// characters, and a call chosen or typed names it by the bytes its start
+// box holds, as the compile matches them.
+TEST_F(SubroutineDialogTest, ALatin1NameIsShownAsCharactersAndAnsweredAsStored) {
+  f.AddBox(NewDocument(f.m), "caf\xE9 Subroutine", "Subroutine");
+  const QString shown = QString::fromUtf8("caf\xC3\xA9 Subroutine");
+  for (const bool typed : {false, true}) {
+    SubroutineDialog d(f.m.table, nullptr, &questions);
+    EXPECT_EQ(d.available_subs->itemText(0), shown);
+    EXPECT_EQ(d.listed(), std::vector<std::string>{"caf\xE9 Subroutine"});
+    d.show();
+    if (typed)
+      d.available_subs->setEditText(shown);
+    else
+      d.available_subs->setCurrentIndex(0);
+    d.cmdOK->click();
+    EXPECT_EQ(d.answer(), (SubroutineChoice{true, "caf\xE9 Subroutine"})) << typed;
+  }
+}
+
 TEST_F(SubroutineDialogTest, OkDoesNothingWhileTheTextIsEmpty) {
   SubroutineDialog d(f.m.table, nullptr, &questions);
   d.show();
