@@ -20,8 +20,8 @@ namespace quorvin {
 struct MFileTables {
   std::vector<std::string> scanDirs;  // every directory the last scan walked
   MFileCatalogue catalogue;
-  // The file was read in this run (or found unreadable, and told), or a
-  // scan rebuilt the catalogue.
+  // The file was read in this run (or found to hold no text, and told), or
+  // a scan rebuilt the catalogue.
   bool loaded = false;
 };
 

@@ -326,6 +326,11 @@ Script Conditions(ConditionAnswer a) {
 
 const Script kPi = Option("frmConst", 0);
 
+// A colour dialog that is always cancelled.
+struct NoColours : ColourChooser {
+  std::optional<std::uint32_t> chooseColour() override { return std::nullopt; }
+};
+
 // The start of a compile: input boxes, and with the preference every box
 // whose three entries are free; a closed entry keeps a box from starting.
 TEST(HelpStartBoxes, OnlyABoxWithThreeFreeEntriesStartsBesideTheInputs) {
@@ -358,9 +363,7 @@ TEST(HelpStartBoxes, OnlyABoxWithThreeFreeEntriesStartsBesideTheInputs) {
                     "does"));
   testing_support::EnsureGuiApplication();
   const Strings noInputs{Message(48, "There are no inputs !")};
-  struct : ColourChooser {
-    std::optional<std::uint32_t> chooseColour() override { return std::nullopt; }
-  } noColours;
+  NoColours noColours;
   const auto openLockedInputs = [&](DrawnByMenus& chart, int n) {
     BoxInformationDialog information(chart.f.m, n, noColours);
     EXPECT_FALSE(information.chkLockedInputs->isHidden());
@@ -412,9 +415,7 @@ TEST(HelpBoxInformation, OpenLockedInputsAndOutputsShowWhereSlotsAreClosed) {
                     "Open Locked Inputs and Open Locked Outputs, shown when its kind or its "
                     "dialog closed some of its entries or exits, to open them"));
   testing_support::EnsureGuiApplication();
-  struct : ColourChooser {
-    std::optional<std::uint32_t> chooseColour() override { return std::nullopt; }
-  } noColours;
+  NoColours noColours;
   DrawnByMenus chart;
   struct Row {
     int box;

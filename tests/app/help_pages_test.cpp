@@ -27,6 +27,7 @@
 #include "dialogs/value_dialogs.h"
 #include "tests/app/frame_with_windows_fixture.h"
 #include "tests/app/help_page_text.h"
+#include "tests/canvas/box_information_fixture.h"
 #include "tests/compiler/chart_builder.h"
 
 namespace quorvin {
@@ -104,9 +105,7 @@ TEST_F(HelpPagesTellOfTheProgram, EveryMenuControlAndWindowAPageNamesIsThere) {
   MFileTables tables;
   tables.loaded = true;  // the browser scans no drive for its captions
   const std::string noDir = "/nowhere";
-  struct : ColourChooser {
-    std::optional<std::uint32_t> chooseColour() override { return std::nullopt; }
-  } noColours;
+  testing::ScriptedColours noColours;  // every colour dialog is cancelled
   const std::vector<std::unique_ptr<QWidget>> shownWindows = [&] {
     std::vector<std::unique_ptr<QWidget>> made;
     made.push_back(std::make_unique<MakeVectorDialog>());

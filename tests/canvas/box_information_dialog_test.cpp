@@ -245,7 +245,8 @@ TEST_F(BoxInformationDialogTest, RecordTextsAreShownAsPlainText) {
 // A chart read from a Latin-1 file keeps its bytes: they show as the
 // characters they stand for, as typed UTF-8 text does.
 TEST_F(BoxInformationDialogTest, Latin1TextsShowTheirCharacters) {
-  const int s = Box("Insert Subroutine caf\xE9"), n = Box("Compute Function", "y='caf\xC3\xA9 \x80';");
+  const int s = Box("Insert Subroutine caf\xE9");
+  const int n = Box("Compute Function", "y='caf\xC3\xA9 \x80';");
   Link(s, 1, n, 1);
   BoxInformationDialog d(m, n, colours);
   EXPECT_EQ(d.lblFrom[1]->text(), QString::fromUtf8("box1 (Insert Subroutine caf\xC3\xA9)"));
