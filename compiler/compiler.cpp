@@ -68,15 +68,18 @@ std::string Compiler::CompileFlowchart(CompileMode mode, int docTag) {
       return {};
     }
     while (!work_.WorkListIsEmpty()) {
+      const WalkState before = State();
       const int passLength = work_.workLen;
-      for (int j = 1; j <= passLength; ++j) {
-        const Visit visit = VisitPosition(j);
-        if (visit == Visit::Continue) continue;
-        // After an abort the bars keep the progress they showed.
-        if (visit != Visit::Abort) views_.setResourceGauge(table_.fillPercent());
-        views_.setDocsPointer(Pointer::Default);
-        return {};
-      }
+      Visit visit = Visit::Continue;
+      for (int j = 1; j <= passLength && visit == Visit::Continue; ++j) visit = VisitPosition(j);
+      // A pass that changed nothing leaves the next one nothing new to find:
+      // only then is the walk stuck.
+      if (visit == Visit::Continue && State() == before) visit = AskAboutStuckBox();
+      if (visit == Visit::Continue) continue;
+      // After an abort the bars keep the progress they showed.
+      if (visit != Visit::Abort) views_.setResourceGauge(table_.fillPercent());
+      views_.setDocsPointer(Pointer::Default);
+      return {};
     }
     std::vector<std::string> runProblems;
     if (execution != nullptr && !execution->compileFinished(runProblems)) {
@@ -192,54 +195,50 @@ Compiler::Visit Compiler::Tail(int j, bool armDone) {
     Progressed();
     return Visit::Continue;
   }
-  return StuckCheck(j);
+  NoteWaiting(j);
+  return Visit::Continue;
 }
 
 void Compiler::Progressed() {
   suspect_ = 0;
   waitCount_ = 0;
-  passedOver_ = 0;
 }
 
-Compiler::Visit Compiler::StuckCheck(int j) {
+void Compiler::NoteWaiting(int j) {
   const int e = work_.workList[j];
-  if (suspect_ > 0 && e > 0) {
-    if (waitCount_ <= 1) {
-      ++waitCount_;
-      return Visit::Continue;
-    }
-    // The count can run out within one pass while a box is ready that the
-    // pass has gone by (it moved down as the box before it left the list)
-    // or not reached yet: the walk goes on to it.
-    // Should that look ever be wrong, two whole passes without progress
-    // still bring the question, so that the walk cannot go round for ever.
-    if (passedOver_ <= 2 * work_.workLen)
-      for (int p = 1; p <= work_.workLen; ++p)
-        if (WouldBeWritten(work_.workList[p])) {
-          ++passedOver_;
-          return Visit::Continue;
-        }
-    // The first box to wait may have left the list since without any box
-    // being written (a Pickup marked done by a box it feeds): the question
-    // then names the box the walk stands at, which is still waiting.
-    if (work_.positionOf(suspect_) == 0) suspect_ = e;
-    const std::string text = "There seems to be an infinite loop here, whereby " +
-                             Named(suspect_) + " cannot be processed." + NL +
-                             "Do you want to retry, abort or ignore this box ?";
-    const Answer answer =
-        questions_.messageBox(text, style::kAbortRetryIgnore + style::kCritical, kAppTitle);
-    if (answer == Answer::Retry) {
-      suspect_ = 0;
-    } else if (answer == Answer::Ignore) {
-      // Drop the box the question named, wherever it waits now.
-      const int p = work_.positionOf(suspect_);
-      work_.workList[p > 0 ? p : j] = 0;
-      suspect_ = 0;
-    } else {
-      return Visit::Abort;
-    }
-  } else if (e > 0) {
+  if (e <= 0) return;
+  if (suspect_ > 0)
+    ++waitCount_;
+  else
     suspect_ = e;
+}
+
+Compiler::WalkState Compiler::State() const {
+  return {work_.workList, work_.nestLevel, work_.written};
+}
+
+Compiler::Visit Compiler::AskAboutStuckBox() {
+  // The first box to wait may have left the list since without any box
+  // being written (a Pickup marked done by a box it feeds): the question
+  // then names the first box that still waits.
+  if (work_.positionOf(suspect_) == 0) {
+    suspect_ = 0;
+    for (int p = 1; p <= work_.workLen && suspect_ == 0; ++p) suspect_ = work_.workList[p];
+  }
+  const std::string text = "There seems to be an infinite loop here, whereby " + Named(suspect_) +
+                           " cannot be processed." + NL +
+                           "Do you want to retry, abort or ignore this box ?";
+  const Answer answer =
+      questions_.messageBox(text, style::kAbortRetryIgnore + style::kCritical, kAppTitle);
+  if (answer == Answer::Retry) {
+    suspect_ = 0;
+  } else if (answer == Answer::Ignore) {
+    // Dropped where it waits, without moving the boxes after it.
+    const int p = work_.positionOf(suspect_);
+    if (p > 0) work_.workList[p] = 0;
+    suspect_ = 0;
+  } else {
+    return Visit::Abort;
   }
   return Visit::Continue;
 }
@@ -277,15 +276,6 @@ bool Compiler::InputsReady(std::string& code, int target) {
                                 code += boxName(pickup) + "=" + box.Params + ";" + NL;
                                 work_.written.mark(pickup);
                               });
-}
-
-bool Compiler::WouldBeWritten(int e) const {
-  const BoxRecord* box = table_.box(e);
-  if (box == nullptr || work_.written.contains(e) || box->Params == "Deleted") return false;
-  const std::string& kind = box->Kind;
-  const bool hasArm = ControlFlowArmOf(kind) != nullptr || PlainArmOf(kind) != nullptr;
-  return hasArm && LinkedEntriesWritten(table_, work_.written, e, [](int, const BoxRecord&) {}) &&
-         ArmAllows(e);
 }
 
 std::string Compiler::Named(int box) const {

@@ -80,14 +80,32 @@ class Compiler {
   Visit Tail(int j, bool armDone);
   // A box was written: the walk starts counting waits afresh.
   void Progressed();
-  Visit StuckCheck(int j);
-  // Whether the arm of queued box e would write its code were e visited
-  // now: the tests the arms make, made without writing anything.
-  bool WouldBeWritten(int e) const;
+  // The entry at position j waits: the first to wait since the last box
+  // written is the suspect, and every later wait is counted.
+  void NoteWaiting(int j);
+  // What a pass of the walk can change: when a whole pass leaves it as it
+  // was, every later pass would do the same, and only then is the walk
+  // stuck.
+  struct WalkState {
+    std::vector<int16_t> workList;
+    int16_t nestLevel = 0;
+    WrittenBoxes written;
+    bool operator==(const WalkState&) const = default;
+  };
+  WalkState State() const;
+  // Asks what to do about the suspect: Retry walks on, Ignore drops it,
+  // Abort ends the compile.
+  Visit AskAboutStuckBox();
   // What q's arm tests besides the boxes at its entries: a loop or a branch
   // opens only while no other queued box is ready, a call too once boxes
   // wait, and a subroutine's start box is written only inside a call.
   bool ArmAllows(int q) const;
+  // Whether block box q may open now: no other queued box is ready, but for
+  // block boxes that wait to open as q does and stand after it.
+  bool MayOpenBlock(int q) const;
+  // Whether queued box e is a block box that waits only until no other box
+  // is ready.
+  bool WaitsToOpenBlock(int e) const;
   void QueueSuccessors(int box);
   // The slot values the tail queues once box's code is written: each exit
   // that leads to a box of its document or is absent, and a plain If's exit
@@ -154,9 +172,6 @@ class Compiler {
   int processed_ = 0;
   int suspect_ = 0;
   int waitCount_ = 0;
-  // Questions put off since the last progress because a queued box looked
-  // ready.
-  int passedOver_ = 0;
   // Problems that leave the script incomplete, told at the end.
   std::vector<std::string> notes_;
   // Boxes dropped with a block's list, and why; told at the end unless

@@ -93,13 +93,34 @@ bool Compiler::ControlFlowArm(ArmContext& a) {
 
 bool Compiler::ArmAllows(int q) const {
   const std::string& kind = table_[q].Kind;
-  if (kind == "For" || kind == "While" || kind == "If") return work_.NoOtherReady(q, table_);
-  if (IsSubroutineCallKind(kind)) return waitCount_ == 0 || work_.NoOtherReady(q, table_);
+  if (kind == "For" || kind == "While" || kind == "If") return MayOpenBlock(q);
+  if (IsSubroutineCallKind(kind)) return waitCount_ == 0 || MayOpenBlock(q);
   if (IsSubroutineStartKind(kind)) {
     const OpenBlock* open = work_.innermost();
     return open != nullptr && open->kind == BlockKind::Call;
   }
   return true;
+}
+
+// Two block boxes whose entries are done would each see the other as a
+// ready box and wait for ever: the one that stands first opens, and the
+// other opens after its block, when the outer list comes back.
+bool Compiler::MayOpenBlock(int q) const {
+  const int mine = work_.positionOf(q);
+  for (int i = 1; i <= work_.workLen; ++i) {
+    const int e = work_.workList[static_cast<std::size_t>(i)];
+    if (e == 0 || e == q || !work_.EntriesWritten(e, table_)) continue;
+    if (i > mine && WaitsToOpenBlock(e)) continue;
+    return false;
+  }
+  return true;
+}
+
+bool Compiler::WaitsToOpenBlock(int e) const {
+  if (work_.written.contains(e) || table_[e].Params == "Deleted") return false;
+  const std::string& kind = table_[e].Kind;
+  if (kind == "For" || kind == "While" || kind == "If") return true;
+  return IsSubroutineCallKind(kind) && waitCount_ > 0;
 }
 
 void Compiler::LoopArm(ArmContext& a) {

@@ -54,16 +54,18 @@ bool WorkList::WorkListIsEmpty() const {
 bool WorkList::NoOtherReady(int cur, const BoxTable& table) const {
   for (int i = 1; i <= workLen; ++i) {
     const int e = workList[i];
-    if (e == 0 || e == cur) continue;
-    const BoxRecord* box = table.box(e);
-    if (box == nullptr) continue;  // names no box: never ready
-    bool ready = true;
-    for (int k = 1; k <= kEntries && ready; ++k) {
-      const int src = box->InLink[k];
-      if (src <= 0) continue;
-      ready = table.linked(e, src) != nullptr && written.contains(src);
-    }
-    if (ready) return false;
+    if (e != 0 && e != cur && EntriesWritten(e, table)) return false;
+  }
+  return true;
+}
+
+bool WorkList::EntriesWritten(int box, const BoxTable& table) const {
+  const BoxRecord* record = table.box(box);
+  if (record == nullptr) return false;
+  for (int k = 1; k <= kEntries; ++k) {
+    const int src = record->InLink[k];
+    if (src <= 0) continue;
+    if (table.linked(box, src) == nullptr || !written.contains(src)) return false;
   }
   return true;
 }

@@ -40,6 +40,9 @@ class WorkList {
   bool WorkListIsEmpty() const;
   // False when some other queued box has all its linked entries written.
   bool NoOtherReady(int cur, const BoxTable& table) const;
+  // Whether every box linked to box's entries is written (a box with no
+  // linked entry is ready; one that names no box never is).
+  bool EntriesWritten(int box, const BoxTable& table) const;
 
   // Enters a block: raises nestLevel and moves every position 0..workLen
   // into the new level's copy, emptying the live list. keepPos (when in

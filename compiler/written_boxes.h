@@ -21,6 +21,7 @@ class WrittenBoxes {
   }
   void clear() { marks_.reset(); }
   bool empty() const { return marks_.none(); }
+  bool operator==(const WrittenBoxes&) const = default;
 
  private:
   static bool inRange(int box) { return box >= 1 && box <= kMaxBoxes; }

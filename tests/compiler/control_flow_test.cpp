@@ -69,14 +69,51 @@ TEST_F(CompileTest, IfWithElseWritesExitTwoFirstThenElseThenExitOne) {
   EXPECT_EQ(Asked(), Strings{kDone});
 }
 
-TEST_F(CompileTest, TwoLoopsReadyTogetherWaitForEachOther) {
+// Each loop sees the other as a ready box; were both to wait for that, the
+// walk would stop at a chart with no loop in it. The one queued first opens,
+// the other after the first loop's Next.
+TEST_F(CompileTest, TwoLoopsReadyTogetherOpenInTheOrderTheyWereQueued) {
   const int in = c.input("Constant Input", "1");
-  const int a = c.box("For", "1:1:2,");
-  const int b = c.box("While", "0");
-  c.link(in, a).link(in, b);
-  host.answers = {"Abort"};
-  EXPECT_EQ(Compile(), "");
-  EXPECT_EQ(Asked(), Strings{Stuck(3, "While")});
+  const int first = c.box("For", "1:1:2,");
+  const int second = c.box("For", "1:1:3,");
+  const int a = c.box("Abs");
+  const int nextA = c.box("Next");
+  const int b = c.box("Abs");
+  const int nextB = c.box("Next");
+  c.link(in, first).link(in, second);
+  c.chain(first, a, nextA);
+  c.chain(second, b, nextB);
+  EXPECT_EQ(Compile(),
+            "box1=1;\r\n"
+            "for box2=1:1:2,\r\n"
+            "   box4=abs(box2);\r\n"
+            "end;\r\n"
+            "box5=box4;\r\n"
+            "for box3=1:1:3,\r\n"
+            "   box6=abs(box3);\r\n"
+            "end;\r\n"
+            "box7=box6;\r\n");
+  EXPECT_EQ(Asked(), Strings{kDone});
+}
+
+// A block box still waits for a ready box that is not a block box: that one
+// is written first, in the same pass.
+TEST_F(CompileTest, ALoopReadyBesideAPlainBoxWaitsForIt) {
+  const int in = c.input("Constant Input", "1");
+  const int loop = c.box("For", "1:1:2,");
+  const int plain = c.box("Abs");
+  const int body = c.box("Sin");
+  const int next = c.box("Next");
+  c.link(in, loop).link(in, plain);
+  c.chain(loop, body, next);
+  EXPECT_EQ(Compile(),
+            "box1=1;\r\n"
+            "box3=abs(box1);\r\n"
+            "for box2=1:1:2,\r\n"
+            "   box4=sin(box2);\r\n"
+            "end;\r\n"
+            "box5=box4;\r\n");
+  EXPECT_EQ(Asked(), Strings{kDone});
 }
 
 TEST_F(CompileTest, NextDropsWhatTheLoopBodyStillHadQueued) {
@@ -370,9 +407,10 @@ TEST_F(CompileTest, CallWaitsForAReadyBoxOnceBoxesWait) {
 
 // Opening the branch writes the If box: that is progress, even though the
 // tail then finds the branch box, not the If box, at the If's position. The
-// branch box that never gets ready is asked about at its fourth visit, as any
-// box is; each visit writes the Pickup line once.
-TEST_F(CompileTest, BranchBoxIsAskedAboutAtItsFourthVisit) {
+// branch box that never gets ready is asked about once a whole pass changes
+// nothing, as any box is; each visit writes the Pickup line once (the first
+// marks the Pickup written, which is a change).
+TEST_F(CompileTest, BranchBoxIsAskedAboutOnceAPassChangesNothing) {
   const int in = c.input("Constant Input", "1");
   const int branch = c.box("If", "box2>0");
   const int waiting = c.box("Break");
@@ -383,7 +421,7 @@ TEST_F(CompileTest, BranchBoxIsAskedAboutAtItsFourthVisit) {
   c[waiting].InLink = {0, int16_t(branch), int16_t(pickup), int16_t(never)};
   host.answers = {"Ignore"};
   std::string visits;
-  for (int k = 0; k < 4; ++k) visits += "   box4=x;\r\n";
+  for (int k = 0; k < 2; ++k) visits += "   box4=x;\r\n";
   EXPECT_EQ(Compile(), "box1=1;\r\nbox2=box1;\r\nif (box2>0),\r\n" + visits);
   EXPECT_EQ(Asked(), (Strings{Stuck(waiting, "Break"),
                               Incomplete({"box2 (If) opens a branch that no End If box closes."})}));

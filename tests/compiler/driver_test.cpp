@@ -78,7 +78,7 @@ TEST_F(CompileTest, PickupIsWrittenEveryTimeItsBoxIsTested) {
             "box3=box2;\r\nbreak;\r\n");
 }
 
-TEST_F(CompileTest, KindWithoutArmWritesNothingAndIsAskedAboutAtItsFourthVisit) {
+TEST_F(CompileTest, KindWithoutArmWritesNothingAndIsAskedAbout) {
   const int in = c.input("Constant Input", "1");
   const int comment = c.box("Comment", "just a note");
   c.link(in, comment);
@@ -100,7 +100,7 @@ TEST_F(CompileTest, IgnoreDropsTheBoxTheQuestionNamed) {
   EXPECT_EQ(Asked(), (Strings{Stuck(3, "Nope B"), Stuck(2, "Nope A"), kDone}));
 }
 
-TEST_F(CompileTest, RetryAsksAgainAtTheSecondWaitingVisitAndAbortEndsWithNothing) {
+TEST_F(CompileTest, RetryAsksAgainAndAbortEndsWithNothing) {
   const int in = c.input("Constant Input", "1");
   c.link(in, c.box("Nope"));
   host.answers = {"Retry", "Abort"};
@@ -111,8 +111,10 @@ TEST_F(CompileTest, RetryAsksAgainAtTheSecondWaitingVisitAndAbortEndsWithNothing
 }
 
 // Every test of a box fed by a Pickup writes the Pickup's line, so the lines
-// count the waiting visits: four before the question, two more after Retry.
-TEST_F(CompileTest, StuckQuestionComesAtTheFourthWaitingVisitAndAfterRetryAtTheSecond) {
+// count the waiting visits: the first marks the Pickup written, a change;
+// the second changes nothing, and the question comes after that pass; after
+// Retry it comes again after the next pass.
+TEST_F(CompileTest, StuckQuestionComesAfterAPassThatChangesNothingAndAgainAfterRetry) {
   const int in = c.input("Constant Input", "1");
   const int pickup = c.box("Pickup", "x");
   const int waiting = c.box("Break");
@@ -121,7 +123,7 @@ TEST_F(CompileTest, StuckQuestionComesAtTheFourthWaitingVisitAndAfterRetryAtTheS
   c[waiting].InLink = {0, int16_t(in), int16_t(pickup), int16_t(never)};
   host.answers = {"Retry", "Ignore"};
   std::string pickups;
-  for (int visit = 0; visit < 6; ++visit) pickups += "box2=x;\r\n";
+  for (int visit = 0; visit < 3; ++visit) pickups += "box2=x;\r\n";
   EXPECT_EQ(Compile(), "box1=1;\r\n" + pickups);
   EXPECT_EQ(Asked(), (Strings{Stuck(3, "Break"), Stuck(3, "Break"), kDone}));
 }
@@ -157,12 +159,11 @@ TEST_F(CompileTest, WaitingVisitsAreCountedAcrossBoxesUntilProgress) {
   EXPECT_EQ(Asked(), Strings{kDone});
 }
 
-// Charts without a loop whose every box is fed in the end: the waiting
-// visits since the last box written reach the question's count within one
-// pass, while a ready box waits at a position the pass has gone by (it moved
-// down when the box before it left the list) or has not reached. The walk
-// goes on to it without asking. Box 1 is the input 1; the arrows are drawn
-// in the order given.
+// Charts without a loop whose every box is fed in the end: many boxes wait
+// in one pass, while a ready box waits at a position the pass has gone by
+// (it moved down when the box before it left the list) or has not reached.
+// The walk goes on to it without asking. Box 1 is the input 1; the arrows
+// are drawn in the order given.
 TEST_F(CompileTest, NoQuestionWhileAQueuedBoxIsReady) {
   struct Case {
     std::vector<std::string> kinds;  // of boxes 2, 3, ...

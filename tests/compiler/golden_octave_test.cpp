@@ -52,7 +52,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"box2", "4"},
                    {"box6", "-0.756802495307928"},
                    {"box4", "-0.416146836547142"},
-                   {"box8", "4"}}}),
+                   {"box8", "4"}}},
+        // Charts the walk once gave up on with the stuck question.
+        GoldenRun{"complete_then_asked", {{"box11", "-8"}}},
+        GoldenRun{"outer_reader_in_nested_loops", {{"box14", "12.61"}}},
+        GoldenRun{"parallel_blocks", {{"box9", "4"}}}),
     testing_support::ByRowName());
 
 }  // namespace
