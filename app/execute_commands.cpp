@@ -167,6 +167,9 @@ void mnuEXEMatlab_Click(Model& model, int doc, CompileQuestions& host, LinkServi
     // Figures open before the run are not its own (an interpreter started
     // during the run has none of them).
     services.link.rememberFigures();
+    // The interpreter stays up between runs: a box whose statement fails
+    // now must not pass on the value an earlier run left in its variable.
+    services.link.clearBoxVariables();
     ExecutionStep step(model.table, host, services.link, results,
                        [&] { StartMatlab(model, host, services); });
     Compiler(model, host, &step).CompileFlowchart(CompileMode::Execute, doc);

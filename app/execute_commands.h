@@ -78,7 +78,9 @@ void mnuExeDDE_Click(Model& model, int doc, CompileQuestions& host, const RunSta
 // "&Write to file": the script as an .m file, optionally a function.
 void mnuExeFile_Click(Model& model, int doc, CompileQuestions& host, const RunState& run);
 // "&Execute to Matlab": runs document doc box by box in the interpreter; the
-// results window shows each statement and its output as they come. Refused
+// results window shows each statement and its output as they come. It
+// starts without the box variables of earlier runs, and keeps every other
+// variable of the interpreter's (InterpreterLink::clearBoxVariables). Refused
 // during a run, and while an interpreter is being started
 // (kStartUnderWayMessage).
 void mnuEXEMatlab_Click(Model& model, int doc, CompileQuestions& host, LinkServices& services);

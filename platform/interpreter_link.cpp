@@ -119,6 +119,13 @@ void InterpreterLink::raiseFigures(bool currentToo) {
   exchange(kFiguresFunction + "('raise', " + (currentToo ? "true" : "false") + ")", {}, false);
 }
 
+void InterpreterLink::clearBoxVariables() {
+  // Its answer is not shown: it fails only where a variable hides the call
+  // (one named builtin in Octave, clear in MATLAB), and the run then goes
+  // on as it did before runs cleared anything.
+  if (process_) exchange(ClearBoxVariablesStatement(process_->dialect()), {}, false);
+}
+
 EvalResult InterpreterLink::exchange(const std::string& text, const InputAnswerer& answer,
                                      bool told) {
   // A wait runs the event loop: a second statement sent from there (say,

@@ -81,6 +81,11 @@ class InterpreterLink : public QObject, public Interpreter {
   // own: no statementStarted, no output. Nothing while busy.
   void rememberFigures();
   void raiseFigures(bool currentToo);
+  // Before a run: the box variables an earlier run left (box1, box12) go,
+  // so that a box whose statement fails leaves no old value for the boxes
+  // that read it; every other variable stays. A statement of the link's
+  // own, as the figures' are. Nothing while busy or with no interpreter.
+  void clearBoxVariables();
   double timeoutSeconds() const override { return timeoutMs_ / 1000.0; }
 
   void setTimeoutMs(int ms) { timeoutMs_ = ms > 0 ? ms : 1; }

@@ -69,6 +69,8 @@ class InterpreterProcess {
   // Dead. Nothing of the process is left, not even a zombie.
   void abandon();
   qint64 processId() const { return process_.processId(); }
+  // The language of the interpreter started (the statements' spelling).
+  Dialect dialect() const { return dialect_; }
 
  private:
   enum class Write { Done, Dead, Stuck };

@@ -164,6 +164,10 @@ std::string SetupStatement(const std::string& stubDir, int n, Dialect dialect,
   return s;
 }
 
+std::string ClearBoxVariablesStatement(Dialect dialect) {
+  return Call(dialect, "clear", "'-regexp', '^box\\d+$'") + ";";
+}
+
 std::vector<std::pair<std::string, std::string>> StubFiles(Dialect dialect,
                                                            const std::string& session) {
   // The request names its prompt in character codes; the program types the

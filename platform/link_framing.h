@@ -23,6 +23,11 @@ std::string FramedStatement(const std::string& text, int n, Dialect dialect,
 // of stubDir on the path; it ends with end marker n.
 std::string SetupStatement(const std::string& stubDir, int n, Dialect dialect,
                            const std::string& session = "");
+// The statement that clears the box variables (box followed by digits,
+// box1, box12) from the workspace and keeps every other variable: the
+// person's own, which a Pick up box may name, and ans. Like the frame, a
+// variable named clear cannot hide it from Octave.
+std::string ClearBoxVariablesStatement(Dialect dialect);
 // Function files put in stubDir: name and contents. The interpreter reads
 // its commands from the same pipe a waiting statement would read, so these
 // stand in for the built-ins: input(...) and pause without a time print an

@@ -520,6 +520,45 @@ TEST_F(ExecuteCommands, ALoopRunsWholeAndFailuresChangeTheClosingMessage) {
                                      "Results\".|48|Quorvin"});
 }
 
+// The interpreter stays up between runs. A second run whose typed value is
+// a name it does not know fails on that box and on every box that reads
+// it, rather than passing on the value the first run left; the person's
+// own variable, picked up by box 3, is kept.
+TEST_F(ExecuteCommands, ARunPassesOnNoValueOfAnEarlierRun) {
+  pickedDirectory = "/usr";
+  mnuFileStartMatlab_Click(model, host, services);
+  ASSERT_TRUE(link.alive());
+  ASSERT_EQ(link.eval("gain=2;", {}).status, EvalResult::Status::Ok);
+  // Keyboard Input (1) and Pick up gain (3) -> * (2) -> Screen Output (4)
+  boxes.nextBox = 5;
+  SetBox(boxes, 1, "Keyboard Input", "", -1, 2);
+  SetBox(boxes, 2, "*", "", 1, 4);
+  boxes[2].InLink[2] = 3;
+  SetBox(boxes, 3, "Pickup", "gain", -1, 2);
+  SetBox(boxes, 4, "Screen Output", "", 2, 0);
+  host.typed = "4";
+  mnuEXEMatlab_Click(model, 1, host, services);
+  EXPECT_EQ(results.text(),
+            "box1=[ 4 ];\r\n"
+            "box3=gain;\r\nbox2=box1*box3;\r\n"
+            "box4=box2\r\nbox4 = 8\r\n");
+  EXPECT_EQ(host.messages, std::vector<std::string>{"Done !|64|Quorvin"});
+
+  results.cmdOK_Click();
+  host.messages.clear();
+  host.typed = "nosuch";
+  mnuEXEMatlab_Click(model, 1, host, services);
+  const std::string second = results.text();
+  EXPECT_EQ(second.rfind("box1=[ nosuch ];\r\nerror: ", 0), 0u) << second;
+  EXPECT_NE(second.find("box3=gain;\r\nbox2=box1*box3;\r\nerror: "), std::string::npos) << second;
+  EXPECT_NE(second.find("box4=box2\r\nerror: "), std::string::npos) << second;
+  EXPECT_EQ(second.find("box4 = 8"), std::string::npos) << second;
+  EXPECT_EQ(host.messages,
+            std::vector<std::string>{"Done, but 3 statements failed in Matlab: see \"Matlab Text "
+                                     "Results\".|48|Quorvin"});
+  EXPECT_EQ(link.eval("gain", {}).output, "gain = 2\r\n");
+}
+
 TEST_F(ExecuteCommands, ABlockLeftOpenIsSentAtTheEnd) {
   pickedDirectory = "/usr";
   mnuFileStartMatlab_Click(model, host, services);

@@ -170,6 +170,27 @@ TEST_F(OctaveLink, TheFrameLeavesAnsAloneAndSurvivesShadowingNames) {
   EXPECT_TRUE(link_->alive());
 }
 
+// What a run clears before its first statement: the box variables (box
+// followed by digits) and no other name, not even one that looks alike,
+// nor ans; a variable named clear does not stop it, and the results window
+// is not told of it.
+TEST_F(OctaveLink, ClearingBoxVariablesKeepsEveryOtherName) {
+  ASSERT_EQ(eval("box1=1; box12=2; box=3; box1a=4; Box1=5; mybox2=6; box_3=7; clear=8; 6*7").status,
+            Status::Ok);
+  QObject context;  // the connections to the shared link end with the test
+  int told = 0;
+  QObject::connect(link_, &InterpreterLink::statementStarted, &context, [&] { ++told; });
+  QObject::connect(link_, &InterpreterLink::outputArrived, &context, [&] { ++told; });
+  link_->clearBoxVariables();
+  EXPECT_EQ(told, 0);
+  EXPECT_FALSE(link_->busy());
+  EXPECT_EQ(eval("ans").output, "ans = 42\r\n");
+  EXPECT_EQ(eval("disp(strjoin(sort(who())', ' '))").output,
+            "Box1 ans box box1a box_3 clear mybox2\r\n");
+  // The next test's clear all needs clear.
+  EXPECT_EQ(eval("builtin('clear', 'clear')").status, Status::Ok);
+}
+
 TEST_F(OctaveLink, StatementsWaitingForTheKeyboardAreAnsweredThroughTheProgram) {
   std::vector<std::string> prompts;
   const InputAnswerer answer = [&](const std::string& prompt) {
