@@ -116,9 +116,13 @@ TEST_F(HelpDrawings, WithElseTheSecondArrowHoldsAndTheFirstIsTheElsePart) {
 
 // 1 input, 2 the opener, 3 (Sin) its body, 4 the closer, 5 (Cos) drawn from
 // the closer: after a loop it is the way on, after a branch it is not
-// written. A While box is given no value: its body reads box2 unset.
+// written. A While box passes on its entry as an If box does, so its body
+// reads box2 set.
 TEST_F(HelpDrawings, TheWayOnLeavesTheIfBoxOrTheNextBox) {
-  EXPECT_TRUE(Tells(kBoxes, kBlocks, "a While box has no value of its own."));
+  EXPECT_TRUE(Tells(kBoxes, kBlocks,
+                    "An If box passes on the value at its entry under its own name, and so does "
+                    "a While box, once, before its loop begins: its condition and the boxes of "
+                    "its loop read that value by the While box's name"));
   EXPECT_TRUE(Tells(kBoxes, kBlocks,
                     "Arrows drawn out of an End If box are not followed: the way on after a "
                     "branch leaves the If box, while the way on after a loop leaves its Next "
@@ -128,7 +132,7 @@ TEST_F(HelpDrawings, TheWayOnLeavesTheIfBoxOrTheNextBox) {
        "box1=5;\r\nfor box2=1:1:3,\r\n   box3=sin(box2);\r\nend;\r\nbox4=box3;\r\n"
        "box5=cos(box4);\r\n"},
       {kLoopsAndBranch[1],
-       "box1=5;\r\nwhile box1<3\r\n   box3=sin(box2);\r\nend;\r\nbox4=box3;\r\n"
+       "box1=5;\r\nbox2=box1;\r\nwhile box1<3\r\n   box3=sin(box2);\r\nend;\r\nbox4=box3;\r\n"
        "box5=cos(box4);\r\n"},
       {kLoopsAndBranch[2], "box1=5;\r\nbox2=box1;\r\nif (box1>3),\r\n   box3=sin(box2);\r\nend;\r\n"},
   };
