@@ -130,10 +130,15 @@ void Compiler::LoopArm(ArmContext& a) {
   // into the emptied list.
   work_.OpenLevel(Opened(a.q, BlockKind::Loop), a.j);
   const BoxRecord& box = a.box();
-  if (box.Kind == "For")
+  if (box.Kind == "For") {
     a.script += Line("for " + boxName(a.q) + "=" + box.Params);
-  else
+  } else {
+    // A While box passes on the value at its entry before its condition, as
+    // an If box does: the exits lead into the body, whose boxes read the
+    // While box's own name, and so may its condition.
+    if (a.hasIn(1)) a.script += Line(boxName(a.q) + "=" + boxName(a.in(1)) + ";");
     a.script += Line("while " + box.Params);
+  }
   a.done();
 }
 

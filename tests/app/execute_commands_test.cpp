@@ -559,6 +559,33 @@ TEST_F(ExecuteCommands, ARunPassesOnNoValueOfAnEarlierRun) {
   EXPECT_EQ(link.eval("gain", {}).output, "gain = 2\r\n");
 }
 
+// A While loop run in an interpreter that has run nothing before: the
+// While box gives its own name the value at its entry before the loop reads
+// it, so no statement fails and the loop halves 100 down to 0.78125.
+TEST_F(ExecuteCommands, AWhileLoopRunsInAFreshInterpreter) {
+  pickedDirectory = "/usr";
+  mnuFileStartMatlab_Click(model, host, services);
+  ASSERT_TRUE(link.alive());
+  // input 100 -> While box2>=1 -> box2 halved -> Next -> box2; -> Screen Output
+  boxes.nextBox = 7;
+  SetBox(boxes, 1, "Constant Input", "100", -1, 2);
+  SetBox(boxes, 2, "While", "box2>=1", 1, 3);
+  SetBox(boxes, 3, "Compute Function", "box2=Input1/2;", 2, 4);
+  SetBox(boxes, 4, "Next", "", 3, 5);
+  SetBox(boxes, 5, "Matlab Command", "Output=box2;", 4, 6);
+  SetBox(boxes, 6, "Screen Output", "", 5, 0);
+  mnuEXEMatlab_Click(model, 1, host, services);
+  const std::string script =
+      "box1=100;\r\n"
+      "box2=box1;\r\nwhile box2>=1\r\n   box3=0;box2=box2/2;\r\nend;\r\nbox4=box3;\r\n"
+      "box5=box2;\r\n"
+      "box6=box5\r\n";
+  EXPECT_EQ(results.text().rfind(script, 0), 0u) << results.text();
+  EXPECT_NE(results.text().find("box6 = 0.781", script.size()), std::string::npos)
+      << results.text();
+  EXPECT_EQ(host.messages, std::vector<std::string>{"Done !|64|Quorvin"});
+}
+
 TEST_F(ExecuteCommands, ABlockLeftOpenIsSentAtTheEnd) {
   pickedDirectory = "/usr";
   mnuFileStartMatlab_Click(model, host, services);

@@ -16,6 +16,7 @@
 #include "canvas/logic/canvas_press.h"
 #include "canvas/logic/rubber_band.h"
 #include "commands/command_registry.h"
+#include "commands/flow_control_commands.h"
 #include "dialogs/formula_dialog.h"
 #include "model/settings_file.h"
 #include "model/settings_store.h"
@@ -116,9 +117,13 @@ TEST_F(HelpDrawings, WithElseTheSecondArrowHoldsAndTheFirstIsTheElsePart) {
 
 // 1 input, 2 the opener, 3 (Sin) its body, 4 the closer, 5 (Cos) drawn from
 // the closer: after a loop it is the way on, after a branch it is not
-// written. A While box is given no value: its body reads box2 unset.
+// written. A While box passes on its entry as an If box does, so its body
+// reads box2 set.
 TEST_F(HelpDrawings, TheWayOnLeavesTheIfBoxOrTheNextBox) {
-  EXPECT_TRUE(Tells(kBoxes, kBlocks, "a While box has no value of its own."));
+  EXPECT_TRUE(Tells(kBoxes, kBlocks,
+                    "An If box passes on the value at its entry under its own name, and so does "
+                    "a While box, once, before its loop begins: its condition and the boxes of "
+                    "its loop read that value by the While box's name"));
   EXPECT_TRUE(Tells(kBoxes, kBlocks,
                     "Arrows drawn out of an End If box are not followed: the way on after a "
                     "branch leaves the If box, while the way on after a loop leaves its Next "
@@ -128,7 +133,7 @@ TEST_F(HelpDrawings, TheWayOnLeavesTheIfBoxOrTheNextBox) {
        "box1=5;\r\nfor box2=1:1:3,\r\n   box3=sin(box2);\r\nend;\r\nbox4=box3;\r\n"
        "box5=cos(box4);\r\n"},
       {kLoopsAndBranch[1],
-       "box1=5;\r\nwhile box1<3\r\n   box3=sin(box2);\r\nend;\r\nbox4=box3;\r\n"
+       "box1=5;\r\nbox2=box1;\r\nwhile box1<3\r\n   box3=sin(box2);\r\nend;\r\nbox4=box3;\r\n"
        "box5=cos(box4);\r\n"},
       {kLoopsAndBranch[2], "box1=5;\r\nbox2=box1;\r\nif (box1>3),\r\n   box3=sin(box2);\r\nend;\r\n"},
   };
@@ -559,6 +564,45 @@ TEST(HelpFunctionEditor, TheEditorAppendsPlaceholdersAndOpensOnOneCell) {
 
 const QString kExample = "example";
 
+// A worked example of boxes.html as its steps draw it: a constant, a loop
+// box, a Function box, a Next box, a Matlab Command box and a screen output,
+// placed in this order as boxes 1 to 6 and joined each to the next.
+struct LoopExample {
+  QString section;
+  const char* constant;
+  const char* loopCommand;
+  Script loopAnswers;
+  FormulaAnswer formula;
+  const char* command;
+  const char* script;  // as Write to ClipBoard gives it and the page shows it
+  const char* shown;   // what a run shows of it
+};
+
+void DrawCompileAndRun(const LoopExample& e) {
+  DrawnByMenus chart;
+  // A braced list is evaluated in order: the boxes are placed as listed.
+  const std::vector<int> boxes{
+      chart.Place("mnuConst_Click", Option("frmConst", 5, {{"txtConst", e.constant}})),
+      chart.Place(e.loopCommand, e.loopAnswers),
+      chart.Place("mnuOperatorsFunc_Click", Formulas(e.formula)),
+      chart.Place("mnuLoopNext_Click"),
+      chart.Place("mnuSpecMatlab_Click", Commands(Command(e.command, {true}, {true}))),
+      chart.Place("mnuOutputScreen_Click"),
+  };
+  EXPECT_EQ(boxes, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+  for (std::size_t k = 1; k < boxes.size(); ++k) chart.Arrow(boxes[k - 1], boxes[k]);
+  for (const bool allFreeBoxesStart : {true, false}) {
+    const std::string script = chart.Compile(allFreeBoxesStart);
+    EXPECT_EQ(chart.asked.questions, Strings{kDone});
+    EXPECT_EQ(script, e.script);
+    // The page shows the script as the compile writes it.
+    EXPECT_TRUE(Tells(kBoxes, e.section, QString::fromStdString(script).simplified()));
+    const OctaveRun run = RunInOctave(script);
+    EXPECT_TRUE(run.ok()) << run.errors;
+    EXPECT_EQ(run.output, e.shown);
+  }
+}
+
 // The worked example of boxes.html, drawn step by step as the page tells:
 // the boxes in the order of the steps, then the arrows in the order given.
 TEST(HelpWorkedExample, TheSumOfTheSquaresOf1To10IsShownAfterTheLoop) {
@@ -580,38 +624,47 @@ TEST(HelpWorkedExample, TheSumOfTheSquaresOf1To10IsShownAfterTheLoop) {
   range.from = "1";
   range.until = "10";
   range.increment = "1";
-  DrawnByMenus chart;
-  const int total = chart.Place("mnuConst_Click", Option("frmConst", 5, {{"txtConst", "0"}}));
-  const int loop = chart.Place("mnuLoopFor_Click", Loops(range));
-  const int adds =
-      chart.Place("mnuOperatorsFunc_Click", Formulas(Formula("box1", "box1+Input1^2")));
-  const int next = chart.Place("mnuLoopNext_Click");
-  const int takes = chart.Place("mnuSpecMatlab_Click", Commands(Command("box1;", {true}, {true})));
-  const int shows = chart.Place("mnuOutputScreen_Click");
-  EXPECT_EQ((std::vector<int>{total, loop, adds, next, takes, shows}),
-            (std::vector<int>{1, 2, 3, 4, 5, 6}));
-  chart.Arrow(total, loop);
-  chart.Arrow(loop, adds);
-  chart.Arrow(adds, next);
-  chart.Arrow(next, takes);
-  chart.Arrow(takes, shows);
-  for (const bool allFreeBoxesStart : {true, false}) {
-    const std::string script = chart.Compile(allFreeBoxesStart);
-    EXPECT_EQ(chart.asked.questions, Strings{kDone});
-    EXPECT_EQ(script,
-              "box1=0;\r\n"
-              "for box2=1:1:10,\r\n"
-              "   box3=0;box1=box1+box2^2;\r\n"
-              "end;\r\n"
-              "box4=box3;\r\n"
-              "box5=box1;\r\n"
-              "box6=box5\r\n");
-    // The page shows the script as the compile writes it.
-    EXPECT_TRUE(Tells(kBoxes, kExample, QString::fromStdString(script).simplified()));
-    const OctaveRun run = RunInOctave(script);
-    EXPECT_TRUE(run.ok()) << run.errors;
-    EXPECT_EQ(run.output, "box6 = 385\n");
-  }
+  DrawCompileAndRun({kExample, "0", "mnuLoopFor_Click", Loops(range),
+                     Formula("box1", "box1+Input1^2"), "box1;",
+                     "box1=0;\r\n"
+                     "for box2=1:1:10,\r\n"
+                     "   box3=0;box1=box1+box2^2;\r\n"
+                     "end;\r\n"
+                     "box4=box3;\r\n"
+                     "box5=box1;\r\n"
+                     "box6=box5\r\n",
+                     "box6 = 385\n"});
+}
+
+// The While example of boxes.html, drawn as the page tells: the While box
+// passes the 1 at its entry on as box2, which the loop doubles up to 128.
+TEST(HelpWorkedExample, DoublingInAWhileLoopStopsAt128) {
+  const QString example = "while-example";
+  for (const char* sentence : {
+           "choose Arbiturary constant: and type 1 in the box beside it",
+           "type box2 as the output name and Input1*2 as the formula, untick Manipulate "
+           "a cell on row:",
+           "tick 1 under Open inputs and 1 under Open outputs, type box2; as the command",
+           "box1 to box2, box2 to box3, box3 to box4, box4 to box5 and box5 to box6",
+           "the loop turns seven times and it shows box6 = 128",
+       })
+    EXPECT_TRUE(Tells(kBoxes, example, sentence));
+  // The prompt as the While command asks it.
+  const QString prompt = QString::fromStdString(std::string(kWhilePrompt));
+  EXPECT_TRUE(Tells(kBoxes, example, "Under \"" + prompt + "\" type box2<100"));
+  EXPECT_TRUE(Tells(kBoxes, kBlocks, "(see the While example)"));
+  const Script condition = [](ScriptedCommandQuestions& q) { q.inputs.push_back("box2<100"); };
+  DrawCompileAndRun({example, "1", "mnuLoopWhile_Click", condition, Formula("box2", "Input1*2"),
+                     "box2;",
+                     "box1=1;\r\n"
+                     "box2=box1;\r\n"
+                     "while box2<100\r\n"
+                     "   box3=0;box2=box2*2;\r\n"
+                     "end;\r\n"
+                     "box4=box3;\r\n"
+                     "box5=box2;\r\n"
+                     "box6=box5\r\n",
+                     "box6 = 128\n"});
 }
 
 // Changing a box's options: delete it and insert it anew. The box with the

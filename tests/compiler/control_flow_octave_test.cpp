@@ -20,6 +20,32 @@ TEST_F(CompileTest, OctaveForLoopEndsWithItsLastValue) {
   EXPECT_EQ(run.value("box5"), "21");
 }
 
+// 1 Constant Input 100, 2 While box2>=1, 3 a Function box whose output
+// name is box2 and formula Input1/2, 4 Next, 5 Screen Output. The body halves
+// the value the While box passed on; only seven passes leave 0.78125.
+TEST_F(CompileTest, OctaveWhileBodyHalvesTheValueItsBoxPassedOn) {
+  const int in = c.input("Constant Input", "100");
+  const int loop = c.box("While", "box2>=1");
+  const int halves = c.box("Compute Function", "box2=Input1/2;");
+  c.absent(halves, 2);
+  c.absent(halves, 3);
+  const int next = c.box("Next");
+  c.chain(in, loop, halves, next, c.box("Screen Output"));
+  const std::string script = Compile();
+  EXPECT_EQ(script,
+            "box1=100;\r\n"
+            "box2=box1;\r\n"
+            "while box2>=1\r\n"
+            "   box3=0;box2=box2/2;\r\n"
+            "end;\r\n"
+            "box4=box3;\r\n"
+            "box5=box4\r\n");
+  const OctaveRun run = RunInOctave(script, {"box2", "box5"});
+  ASSERT_TRUE(run.ok()) << run.errors;
+  EXPECT_EQ(run.value("box2"), "0.78125");
+  EXPECT_EQ(run.value("box5"), "0");
+}
+
 TEST_F(CompileTest, OctaveIfRunsItsBranchOnlyWhenTheConditionHolds) {
   IfChart(c, "box2>3", "5");
   OctaveRun run = RunInOctave(Compile(), {"box3", "box5"});

@@ -34,13 +34,65 @@ TEST_F(CompileTest, ForLoopBodyIsIndentedAndNextClosesIt) {
   EXPECT_EQ(endLevel, 0);
 }
 
-TEST_F(CompileTest, WhileWritesItsCondition) {
-  const int in = c.input("Constant Input", "0");
-  const int loop = c.box("While", "box1<3");
-  const int body = c.box("Constant Input", "box1+1");
-  const int next = c.box("Next");
-  c.chain(in, loop, body, next);
-  EXPECT_EQ(Compile(), "box1=0;\r\nwhile box1<3\r\n   box3=box1+1;\r\nend;\r\nbox4=box3;\r\n");
+// A While box passes on the value at its entry under its own name before
+// its condition, as an If box does: its body and its condition read it. The
+// indentation comes once, before the pair, as before an If box's pair.
+TEST_F(CompileTest, WhilePassesOnItsEntryThenWritesItsCondition) {
+  struct Case {
+    const char* name;
+    std::function<void(ChartBuilder&)> draw;
+    bool allFreeBoxesStart;
+    const char* script;
+  };
+  const std::vector<Case> cases{
+      {"entry 1 holds a box",
+       [](ChartBuilder& b) {
+         // 1 input 0, 2 While box2<3, 3 box2+1, 4 Next.
+         const int in = b.input("Constant Input", "0");
+         const int loop = b.box("While", "box2<3");
+         const int body = b.box("Constant Input", "box2+1");
+         b.chain(in, loop, body, b.box("Next"));
+       },
+       false,
+       "box1=0;\r\nbox2=box1;\r\nwhile box2<3\r\n   box3=box2+1;\r\nend;\r\nbox4=box3;\r\n"},
+      {"inside a For loop",
+       [](ChartBuilder& b) {
+         // 1 input 3, 2 For, 3 While box3<3, 4 box3+1, 5 Next, 6 Next.
+         const int in = b.input("Constant Input", "3");
+         const int outer = b.box("For", "1:1:2,");
+         const int inner = b.box("While", "box3<3");
+         const int body = b.box("Constant Input", "box3+1");
+         const int innerNext = b.box("Next");
+         b.chain(in, outer, inner, body, innerNext, b.box("Next"));
+       },
+       false,
+       "box1=3;\r\n"
+       "for box2=1:1:2,\r\n"
+       "   box3=box2;\r\n"
+       "while box3<3\r\n"
+       "      box4=box3+1;\r\n"
+       "   end;\r\n"
+       "box5=box4;\r\n"
+       "end;\r\n"
+       "box6=box5;\r\n"},
+      // With the preference on, a While box with no arrow in starts the
+      // compile: with nothing at entry 1 it passes nothing on.
+      {"entry 1 free",
+       [](ChartBuilder& b) {
+         // 1 While 0, 2 the constant 1, 3 Next.
+         const int loop = b.box("While", "0");
+         const int body = b.box("Constant Input", "1");
+         b.chain(loop, body, b.box("Next"));
+       },
+       true, "while 0\r\n   box2=1;\r\nend;\r\nbox3=box2;\r\n"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    Redraw(k.draw);
+    prefs.chkInput = k.allFreeBoxesStart;
+    EXPECT_EQ(Compile(), k.script);
+    EXPECT_EQ(Asked(), Strings{kDone});
+  }
 }
 
 TEST_F(CompileTest, IfWithoutElseCompilesTheWayOnAfterEndIf) {
