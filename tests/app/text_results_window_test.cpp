@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QTest>
+#include <random>
 
+#include "model/utf8_text.h"
 #include "tests/support/qt_application.h"
 
 namespace quorvin {
@@ -130,6 +132,31 @@ TEST(TextResultsWindow, ShowsTheCharactersOfLatin1BytesAsOfUtf8Ones) {
   EXPECT_EQ(shown(), "s\ncaf\xC3\xA9\n");
   window.showArriving("x");
   EXPECT_EQ(shown(), "s\ncaf\xC3\xA9\nx");
+}
+
+// However the output is cut into pieces, the live tail shows what the whole
+// of it shows: bytes drawn from UTF-8 and Latin-1 alike, cut anywhere. (No
+// A8 or A9, which after E2 80 make the line and paragraph separators that
+// the text box keeps as line ends.)
+TEST(TextResultsWindow, OutputCutAnywhereShowsAsTheWholeDoes) {
+  testing_support::EnsureGuiApplication();
+  TextResultsWindow window;
+  const std::string alphabet = "a \n\xC3\xB6\xE2\x82\xAC\xE9\xB0\xF0\x9F\x98\x80\xED\xC0";
+  std::mt19937 random(29);
+  for (int run = 0; run < 300; ++run) {
+    std::string output;
+    std::uniform_int_distribution<std::size_t> letter(0, alphabet.size() - 1);
+    for (int i = 0; i < 12; ++i) output += alphabet[letter(random)];
+    window.cmdOK_Click();
+    window.showStatement("");
+    std::size_t from = 0;
+    while (from < output.size()) {
+      const std::size_t length = std::uniform_int_distribution<std::size_t>(1, 4)(random);
+      window.showArriving(output.substr(from, length));
+      from += length;
+    }
+    ASSERT_EQ(window.txt->toPlainText().toStdString(), ReadableText(output)) << run;
+  }
 }
 
 }  // namespace
