@@ -160,9 +160,9 @@ void mnuEXEMatlab_Click(Model& model, int doc, CompileQuestions& host, LinkServi
     QObject following;
     TextResultsWindow& results = services.results;
     QObject::connect(&services.link, &InterpreterLink::statementStarted, &following,
-                     [&results](const QString& text) { results.showStatement(text); });
+                     [&results](const std::string& text) { results.showStatement(text); });
     QObject::connect(&services.link, &InterpreterLink::outputArrived, &following,
-                     [&results](const QString& text) { results.showArriving(text); });
+                     [&results](const std::string& text) { results.showArriving(text); });
     results.showInFront(QApplication::activeWindow());
     // Figures open before the run are not its own (an interpreter started
     // during the run has none of them).

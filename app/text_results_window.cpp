@@ -10,6 +10,8 @@
 #include <algorithm>
 
 #include "app/screen_placement.h"
+#include "model/utf8_text.h"
+#include "platform/qt_questions.h"
 
 namespace quorvin {
 
@@ -51,27 +53,41 @@ TextResultsWindow::TextResultsWindow(QWidget* parent)
 void TextResultsWindow::append(const std::string& text) {
   dropLiveTail();
   text_ += text;
-  addShown(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  addShown(TextOfBytes(text));
 }
 
-void TextResultsWindow::showStatement(const QString& statement) {
+void TextResultsWindow::showStatement(const std::string& statement) {
   dropLiveTail();
-  liveTail_ = txt->document()->characterCount() - 1;
-  addShown(statement);
+  liveTail_ = endOfText();
+  addShown(TextOfBytes(statement));
 }
 
-void TextResultsWindow::showArriving(const QString& output) {
-  if (liveTail_ < 0) liveTail_ = txt->document()->characterCount() - 1;
-  addShown(output);
+void TextResultsWindow::showArriving(const std::string& output) {
+  if (liveTail_ < 0) liveTail_ = endOfText();
+  std::string bytes = std::move(unfinished_) + output;
+  if (unfinishedAt_ >= 0) removeFrom(unfinishedAt_);
+  const std::size_t whole = bytes.size() - UnfinishedUtf8Tail(bytes);
+  unfinished_ = bytes.substr(whole);
+  bytes.resize(whole);
+  addShown(TextOfBytes(bytes));
+  unfinishedAt_ = unfinished_.empty() ? -1 : endOfText();
+  addShown(TextOfBytes(unfinished_));
+}
+
+int TextResultsWindow::endOfText() const { return txt->document()->characterCount() - 1; }
+
+void TextResultsWindow::removeFrom(int position) {
+  QTextCursor tail(txt->document());
+  tail.setPosition(std::min(position, endOfText()));
+  tail.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+  tail.removeSelectedText();
 }
 
 void TextResultsWindow::dropLiveTail() {
-  if (liveTail_ < 0) return;
-  QTextCursor tail(txt->document());
-  tail.setPosition(std::min(liveTail_, txt->document()->characterCount() - 1));
-  tail.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-  tail.removeSelectedText();
+  if (liveTail_ >= 0) removeFrom(liveTail_);
   liveTail_ = -1;
+  unfinished_.clear();
+  unfinishedAt_ = -1;
 }
 
 void TextResultsWindow::addShown(QString text) {
@@ -102,8 +118,8 @@ void TextResultsWindow::showInFront(const QWidget* beside) {
 void TextResultsWindow::cmdOK_Click() {
   hide();
   text_.clear();
+  dropLiveTail();
   txt->clear();
-  liveTail_ = -1;
 }
 
 void TextResultsWindow::closeEvent(QCloseEvent* event) {

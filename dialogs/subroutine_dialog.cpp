@@ -4,6 +4,7 @@
 
 #include "dialogs/dialog_settling.h"
 #include "dialogs/named_widget.h"
+#include "model/box_kinds.h"
 #include "platform/qt_questions.h"
 
 namespace quorvin {
@@ -46,11 +47,28 @@ void SubroutineDialog::Form_Load(const BoxTable& table) {
   available_subs->setEditText(QString());
 }
 
+std::string SubroutineDialog::kindAt(int index) const {
+  return available_subs->itemData(index).toByteArray().toStdString();
+}
+
 std::string SubroutineDialog::chosenKind() const {
   const QString text = available_subs->currentText();
-  const int listed = available_subs->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-  return listed >= 0 ? available_subs->itemData(listed).toByteArray().toStdString()
-                     : text.toStdString();
+  // Two start boxes may show alike, one read from a Latin-1 file and one
+  // typed: only the entry chosen tells which of them is meant.
+  const int chosen = available_subs->currentIndex();
+  if (chosen >= 0 && available_subs->itemText(chosen) == text) return kindAt(chosen);
+  // A typed name stands for the start box it shows as; one whose bytes it
+  // is goes first, else the first listed. Other names stay as typed.
+  const std::string typed = text.toStdString();
+  const std::string name = SubroutineNameOfStartKind(typed);
+  const QString shownName = QString::fromStdString(name);
+  int alike = -1;
+  for (int i = 0; i < available_subs->count(); ++i) {
+    const std::string listedName = SubroutineNameOfStartKind(kindAt(i));
+    if (listedName == name) return typed;
+    if (alike < 0 && TextOfBytes(listedName) == shownName) alike = i;
+  }
+  return alike >= 0 ? kindAt(alike) : typed;
 }
 
 void SubroutineDialog::cmdOK_Click() {
@@ -72,7 +90,7 @@ SubroutineChoice SubroutineDialog::answer() const {
 std::vector<std::string> SubroutineDialog::listed() const {
   std::vector<std::string> kinds;
   for (int i = 0; i < available_subs->count(); ++i) {
-    kinds.push_back(available_subs->itemData(i).toByteArray().toStdString());
+    kinds.push_back(kindAt(i));
   }
   return kinds;
 }

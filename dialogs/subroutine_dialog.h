@@ -37,7 +37,10 @@ class SubroutineDialog : public QDialog {
  private:
   // Fills the list from the box table; the text stays empty.
   void Form_Load(const BoxTable& table);
-  // The text shown or typed; a listed one as its kind's bytes.
+  // The kind entry index of the list stands for, as the box table holds it.
+  std::string kindAt(int index) const;
+  // The text shown or typed: an entry chosen from the list, or a typed name
+  // that shows as a listed one's, as that entry's kind.
   std::string chosenKind() const;
 
   DialogQuestions questions_;

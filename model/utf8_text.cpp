@@ -45,33 +45,45 @@ constexpr std::array<char32_t, 32> kWindowsLatinHigh = {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
+// What a lead byte promises: the length of its sequence and the range of
+// the byte after it (narrower than 0x80 to 0xBF where a wider one would
+// give an overlong form, a surrogate or a character past U+10FFFF).
+struct Utf8Lead {
+  std::size_t length = 0;  // 0: no lead byte of a sequence of two or more
+  unsigned char low = 0x80;
+  unsigned char high = 0xBF;
+};
+
+Utf8Lead LeadOf(unsigned char lead) {
+  if (lead >= 0xC2 && lead <= 0xDF) return {2};
+  if (lead >= 0xE0 && lead <= 0xEF)
+    return {3, static_cast<unsigned char>(lead == 0xE0 ? 0xA0 : 0x80),
+            static_cast<unsigned char>(lead == 0xED ? 0x9F : 0xBF)};
+  if (lead >= 0xF0 && lead <= 0xF4)
+    return {4, static_cast<unsigned char>(lead == 0xF0 ? 0x90 : 0x80),
+            static_cast<unsigned char>(lead == 0xF4 ? 0x8F : 0xBF)};
+  return {};
+}
+
+// Whether the bytes after a lead byte, as many as there are up to its
+// sequence's length, are those the sequence allows.
+bool FollowsLead(std::string_view bytes, const Utf8Lead& lead) {
+  for (std::size_t i = 1; i < bytes.size() && i < lead.length; ++i) {
+    const auto byte = static_cast<unsigned char>(bytes[i]);
+    if (byte < (i == 1 ? lead.low : 0x80) || byte > (i == 1 ? lead.high : 0xBF)) return false;
+  }
+  return true;
+}
+
 // The length of the well-formed UTF-8 sequence at the start of bytes, or 0
 // when it starts with none (an overlong form, a surrogate, a character past
 // U+10FFFF, a cut or stray byte).
 std::size_t Utf8SequenceAt(std::string_view bytes) {
-  const auto at = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
-  const unsigned char lead = at(0);
-  if (lead < 0x80) return 1;
-  std::size_t length = 0;
-  unsigned char low = 0x80;  // the second byte's range
-  unsigned char high = 0xBF;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
-  } else {
-    return 0;
-  }
-  if (bytes.size() < length || at(1) < low || at(1) > high) return 0;
-  for (std::size_t i = 2; i < length; ++i)
-    if (at(i) < 0x80 || at(i) > 0xBF) return 0;
-  return length;
+  const auto first = static_cast<unsigned char>(bytes[0]);
+  if (first < 0x80) return 1;
+  const Utf8Lead lead = LeadOf(first);
+  if (lead.length == 0 || bytes.size() < lead.length || !FollowsLead(bytes, lead)) return 0;
+  return lead.length;
 }
 
 }  // namespace
@@ -92,6 +104,17 @@ std::string ReadableText(std::string_view bytes) {
     AppendUtf8(text, c != 0 ? c : kReplacement);
   }
   return text;
+}
+
+std::size_t UnfinishedUtf8Tail(std::string_view bytes) {
+  for (std::size_t tail = 1; tail <= 3 && tail <= bytes.size(); ++tail) {
+    const std::string_view cut = bytes.substr(bytes.size() - tail);
+    const auto first = static_cast<unsigned char>(cut[0]);
+    if (first >= 0x80 && first <= 0xBF) continue;  // its lead stands further back
+    const Utf8Lead lead = LeadOf(first);
+    return lead.length > tail && FollowsLead(cut, lead) ? tail : 0;
+  }
+  return 0;
 }
 
 }  // namespace quorvin

@@ -24,4 +24,10 @@ std::string FirstCharacters(const std::string& text, std::size_t count);
 // the five bytes that stand for none there.
 std::string ReadableText(std::string_view bytes);
 
+// How many bytes at the end of bytes (none to three) begin a well-formed
+// UTF-8 sequence that is not yet whole: text that arrives in pieces may cut
+// a character between two of them, and these bytes are to be read again
+// with the piece that follows.
+std::size_t UnfinishedUtf8Tail(std::string_view bytes);
+
 }  // namespace quorvin

@@ -6,12 +6,6 @@
 
 namespace quorvin {
 
-namespace {
-QString Utf8(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-}  // namespace
-
 const std::vector<InterpreterCommand>& InterpreterCommands() {
   static const std::vector<InterpreterCommand> commands = {
       {"matlab", {"-nodesktop", "-nosplash"}, Dialect::Matlab},
@@ -141,9 +135,9 @@ EvalResult InterpreterLink::exchange(const std::string& text, const InputAnswere
   const int timeoutMs = timeoutMs_;
   const BusyScope busy(this);
   if (!told) return process->exchange(text, timeoutMs, answer, {});
-  emit statementStarted(Utf8(text));
+  emit statementStarted(text);
   return process->exchange(text, timeoutMs, answer, [self](const std::string& arrived) {
-    if (self) emit self->outputArrived(Utf8(arrived));
+    if (self) emit self->outputArrived(arrived);
   });
 }
 

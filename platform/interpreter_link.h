@@ -19,6 +19,7 @@
 #include <QStringList>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "compiler/interpreter.h"
@@ -95,10 +96,12 @@ class InterpreterLink : public QObject, public Interpreter {
  signals:
   void busyChanged(bool busy);
   // A statement has gone to the interpreter: the text as eval got it.
-  void statementStarted(const QString& text);
+  void statementStarted(const std::string& text);
   // Output of the running statement as it arrives, LF line ends. The answer
-  // eval returns holds it all again.
-  void outputArrived(const QString& text);
+  // eval returns holds it all again. Both are bytes as the interpreter is
+  // sent them or sends them back (a Latin-1 chart's need not be UTF-8), and
+  // a piece may end inside a character that the next piece completes.
+  void outputArrived(const std::string& text);
 
  private:
   class BusyScope;

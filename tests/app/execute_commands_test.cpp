@@ -920,5 +920,31 @@ TEST_F(ExecuteCommands, TheClipboardHoldsTheCharactersOfLatin1TextAsOfUtf8Text) 
   }
 }
 
+// The interpreter sends a Latin-1 chart's bytes back as they were sent: the
+// results window shows their characters, as the clipboard does, in the
+// statement running, its output so far and the exchange, which keeps the
+// bytes themselves.
+TEST_F(ExecuteCommands, TheResultsWindowShowsTheCharactersOfALatin1Chart) {
+  pickedDirectory = "/usr";
+  mnuFileStartMatlab_Click(model, host, services);
+  ASSERT_TRUE(link.alive());
+  boxes.nextBox = 3;
+  SetBox(boxes, 1, "Constant Input", "'caf\xE9 \xB0" "C'; disp(box1); pause(1.5)", -1, 2);
+  SetBox(boxes, 2, "Screen Output", "", 1, 0);
+  QString meanwhile;
+  QTimer::singleShot(700, &results, [&] { meanwhile = results.txt->toPlainText(); });
+  mnuEXEMatlab_Click(model, 1, host, services);
+
+  const std::string cafe = "caf\xC3\xA9 \xC2\xB0" "C";
+  const std::string statement = "box1='" + cafe + "'; disp(box1); pause(1.5);\n";
+  EXPECT_EQ(meanwhile.toStdString(), statement + cafe);  // its line end comes with the marker
+  EXPECT_EQ(results.txt->toPlainText().toStdString(),
+            statement + cafe + "\nbox2=box1\nbox2 = " + cafe + "\n");
+  EXPECT_EQ(results.text(),
+            "box1='caf\xE9 \xB0" "C'; disp(box1); pause(1.5);\r\ncaf\xE9 \xB0" "C\r\n"
+            "box2=box1\r\nbox2 = caf\xE9 \xB0" "C\r\n");
+  EXPECT_EQ(host.messages, std::vector<std::string>{"Done !|64|Quorvin"});
+}
+
 }  // namespace
 }  // namespace quorvin

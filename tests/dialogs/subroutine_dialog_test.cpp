@@ -68,6 +68,68 @@ TEST_F(SubroutineDialogTest, ALatin1NameIsShownAsCharactersAndAnsweredAsStored) 
   }
 }
 
+// One start box read from a Latin-1 file and one typed show alike: each
+// entry answers its own box, whether chosen from the list by the mouse or by
+// the keyboard.
+TEST_F(SubroutineDialogTest, OfTwoEntriesThatShowAlikeTheChosenOneIsAnswered) {
+  const std::string latin1 = "caf\xE9 Subroutine";
+  const std::string utf8 = "caf\xC3\xA9 Subroutine";
+  f.AddBox(NewDocument(f.m), latin1, "Subroutine");
+  f.AddBox(NewDocument(f.m), utf8, "Subroutine");
+  for (const int entry : {0, 1}) {
+    for (const bool byKeyboard : {false, true}) {
+      SubroutineDialog d(f.m.table, nullptr, &questions);
+      ASSERT_EQ(d.listed(), (std::vector<std::string>{latin1, utf8}));
+      ASSERT_EQ(d.available_subs->itemText(0), d.available_subs->itemText(1));
+      d.show();
+      if (byKeyboard) {
+        for (int press = 0; press <= entry; ++press)
+          QTest::keyClick(d.available_subs, Qt::Key_Down);
+      } else {
+        d.available_subs->setCurrentIndex(entry);
+      }
+      QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+      SCOPED_TRACE(std::string("entry ") + (entry == 0 ? "1" : "2") +
+                   (byKeyboard ? " by the keyboard" : " by the mouse"));
+      EXPECT_TRUE(d.answer().accepted);
+      EXPECT_EQ(d.answer().text, entry == 0 ? latin1 : utf8);
+    }
+  }
+}
+
+// A name typed as it shows names the start box that shows so, with or
+// without " Subroutine": a call of a Latin-1 subroutine is found by the
+// compile. Where a start box holds the typed bytes themselves, that one is
+// meant; a name no entry shows as stays as typed.
+TEST_F(SubroutineDialogTest, ATypedNameThatShowsAsAListedOneAnswersItsBytes) {
+  f.AddBox(NewDocument(f.m), "caf\xE9 Subroutine", "Subroutine");
+  f.AddBox(NewDocument(f.m), "na\xEFve Subroutine", "Subroutine");
+  f.AddBox(NewDocument(f.m), "na\xC3\xAFve Subroutine", "Subroutine");
+  struct Case {
+    const char* typed;  // UTF-8
+    const char* name;   // of the call
+  };
+  const Case cases[] = {
+      {"caf\xC3\xA9", "caf\xE9"},
+      {"caf\xC3\xA9 Subroutine", "caf\xE9"},
+      {"na\xC3\xAFve", "na\xC3\xAFve"},
+      {"Caf\xC3\xA9", "Caf\xC3\xA9"},
+      {"caf\xC3\xA9s", "caf\xC3\xA9s"},
+  };
+  for (const Case& c : cases) {
+    SubroutineDialog d(f.m.table, nullptr, &questions);
+    d.show();
+    d.available_subs->setFocus();
+    // Key by key, as keyClicks does, but with letters beyond ASCII.
+    for (const QChar letter : QString::fromUtf8(c.typed))
+      QTest::sendKeyEvent(QTest::Click, d.available_subs, Qt::Key_unknown, letter, Qt::NoModifier);
+    ASSERT_EQ(d.available_subs->currentText().toStdString(), c.typed);
+    QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+    EXPECT_TRUE(d.answer().accepted) << c.typed;
+    EXPECT_EQ(d.answer().name(), c.name) << c.typed;
+  }
+}
+
 TEST_F(SubroutineDialogTest, OkDoesNothingWhileTheTextIsEmpty) {
   SubroutineDialog d(f.m.table, nullptr, &questions);
   d.show();

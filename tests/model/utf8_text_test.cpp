@@ -30,5 +30,34 @@ TEST(ReadableText, KeepsUtf8AndShowsEveryOtherByteAsItsWindowsLatinCharacter) {
   for (const Case& c : cases) EXPECT_EQ(ReadableText(c.bytes), c.shown) << c.name;
 }
 
+// Output that arrives in pieces: the bytes a later piece may still make a
+// character of are read again with it; any other end is read at once.
+TEST(UnfinishedUtf8Tail, CountsOnlyTheStartOfACharacterStillToCome) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::size_t tail;
+  };
+  const std::vector<Case> cases = {
+      {"ASCII", "disp(1)", 0},
+      {"nothing", "", 0},
+      {"a whole character of two bytes", "caf\xc3\xa9", 0},
+      {"a whole character of four bytes", "\xf0\x9f\x98\x80", 0},
+      {"the lead of two", "caf\xc3", 1},
+      {"the lead of three", "5 \xe2", 1},
+      {"two of three", "5 \xe2\x82", 2},
+      {"three of four", "\xf0\x9f\x98", 3},
+      {"a Latin-1 letter that could start three", "caf\xe9", 1},
+      {"a Latin-1 letter before ASCII", "caf\xe9 ", 0},
+      {"a Latin-1 sign that starts nothing", "5 \xb0", 0},
+      {"a lead no sequence has", "\xc0", 0},
+      {"the start of a surrogate", "\xed\xa0", 0},
+      {"the start of an overlong form", "\xe0\x80", 0},
+      {"the start past U+10FFFF", "\xf4\x90", 0},
+      {"continuation bytes alone", "\x80\x80\x80", 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(UnfinishedUtf8Tail(c.bytes), c.tail) << c.name;
+}
+
 }  // namespace
 }  // namespace quorvin

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <deque>
 #include <optional>
+#include <string_view>
 #include <thread>
 
 #include "compiler/execution_step.h"
@@ -246,13 +247,13 @@ TEST_F(OctaveLink, ALongStatementLeavesTheWindowsAliveAndShowsItsOutputAsItComes
   QTimer repaint;
   QObject::connect(&repaint, &QTimer::timeout, &context, [&] { ++ticks; });
   repaint.start(50);
-  QString started;
-  std::vector<std::pair<qint64, QString>> arrived;
+  std::string started;
+  std::vector<std::pair<qint64, std::string>> arrived;
   std::vector<bool> busy;
   QObject::connect(link_, &InterpreterLink::statementStarted, &context,
-                   [&](const QString& text) { started = text; });
+                   [&](const std::string& text) { started = text; });
   QObject::connect(link_, &InterpreterLink::outputArrived, &context,
-                   [&](const QString& text) { arrived.emplace_back(clock.elapsed(), text); });
+                   [&](const std::string& text) { arrived.emplace_back(clock.elapsed(), text); });
   QObject::connect(link_, &InterpreterLink::busyChanged, &context,
                    [&](bool b) { busy.push_back(b); });
   EvalResult second;
@@ -271,13 +272,13 @@ TEST_F(OctaveLink, ALongStatementLeavesTheWindowsAliveAndShowsItsOutputAsItComes
   EXPECT_EQ(r.output, "first\r\nsecond\r\n");
   EXPECT_GE(total, 1400);
   EXPECT_GE(ticks, 10);
-  EXPECT_EQ(started.toStdString(), statement);
+  EXPECT_EQ(started, statement);
   ASSERT_FALSE(arrived.empty());
   EXPECT_EQ(arrived.front().second, "first");  // its line end may still come before a marker
   EXPECT_LT(arrived.front().first, total - 1000);
-  QString shown;
+  std::string shown;
   for (const auto& piece : arrived) shown += piece.second;
-  EXPECT_TRUE(QString("first\nsecond\n").startsWith(shown)) << shown.toStdString();
+  EXPECT_TRUE(std::string_view("first\nsecond\n").starts_with(shown)) << shown;
   EXPECT_TRUE(busyMeanwhile);
   EXPECT_EQ(second.status, Status::Error);
   EXPECT_FALSE(restarted);
