@@ -214,7 +214,7 @@ void Compiler::NoteWaiting(int j) {
 }
 
 Compiler::WalkState Compiler::State() const {
-  return {work_.workList, work_.nestLevel, work_.written};
+  return {work_.workList, work_.nestLevel, work_.written, waitCount_ > 0};
 }
 
 Compiler::Visit Compiler::AskAboutStuckBox() {

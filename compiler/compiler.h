@@ -85,11 +85,13 @@ class Compiler {
   void NoteWaiting(int j);
   // What a pass of the walk can change: when a whole pass leaves it as it
   // was, every later pass would do the same, and only then is the walk
-  // stuck.
+  // stuck. Whether boxes wait is part of it, since a call waits for other
+  // ready boxes only once boxes wait.
   struct WalkState {
     std::vector<int16_t> workList;
     int16_t nestLevel = 0;
     WrittenBoxes written;
+    bool boxesWait = false;
     bool operator==(const WalkState&) const = default;
   };
   WalkState State() const;

@@ -460,8 +460,9 @@ TEST_F(CompileTest, CallWaitsForAReadyBoxOnceBoxesWait) {
 // Opening the branch writes the If box: that is progress, even though the
 // tail then finds the branch box, not the If box, at the If's position. The
 // branch box that never gets ready is asked about once a whole pass changes
-// nothing, as any box is; each visit writes the Pickup line once (the first
-// marks the Pickup written, which is a change).
+// nothing, as any box is; each visit writes the Pickup line once. The first
+// visit marks the Pickup written and the second starts the count of waits
+// (after which a call waits for ready boxes too): both are changes.
 TEST_F(CompileTest, BranchBoxIsAskedAboutOnceAPassChangesNothing) {
   const int in = c.input("Constant Input", "1");
   const int branch = c.box("If", "box2>0");
@@ -473,7 +474,7 @@ TEST_F(CompileTest, BranchBoxIsAskedAboutOnceAPassChangesNothing) {
   c[waiting].InLink = {0, int16_t(branch), int16_t(pickup), int16_t(never)};
   host.answers = {"Ignore"};
   std::string visits;
-  for (int k = 0; k < 2; ++k) visits += "   box4=x;\r\n";
+  for (int k = 0; k < 3; ++k) visits += "   box4=x;\r\n";
   EXPECT_EQ(Compile(), "box1=1;\r\nbox2=box1;\r\nif (box2>0),\r\n" + visits);
   EXPECT_EQ(Asked(), (Strings{Stuck(waiting, "Break"),
                               Incomplete({"box2 (If) opens a branch that no End If box closes."})}));

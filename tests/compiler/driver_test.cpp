@@ -111,9 +111,10 @@ TEST_F(CompileTest, RetryAsksAgainAndAbortEndsWithNothing) {
 }
 
 // Every test of a box fed by a Pickup writes the Pickup's line, so the lines
-// count the waiting visits: the first marks the Pickup written, a change;
-// the second changes nothing, and the question comes after that pass; after
-// Retry it comes again after the next pass.
+// count the waiting visits: the first marks the Pickup written and the
+// second starts the count of waits, both changes; the third changes nothing,
+// and the question comes after that pass; after Retry it comes again after
+// the next pass.
 TEST_F(CompileTest, StuckQuestionComesAfterAPassThatChangesNothingAndAgainAfterRetry) {
   const int in = c.input("Constant Input", "1");
   const int pickup = c.box("Pickup", "x");
@@ -123,7 +124,7 @@ TEST_F(CompileTest, StuckQuestionComesAfterAPassThatChangesNothingAndAgainAfterR
   c[waiting].InLink = {0, int16_t(in), int16_t(pickup), int16_t(never)};
   host.answers = {"Retry", "Ignore"};
   std::string pickups;
-  for (int visit = 0; visit < 3; ++visit) pickups += "box2=x;\r\n";
+  for (int visit = 0; visit < 4; ++visit) pickups += "box2=x;\r\n";
   EXPECT_EQ(Compile(), "box1=1;\r\n" + pickups);
   EXPECT_EQ(Asked(), (Strings{Stuck(3, "Break"), Stuck(3, "Break"), kDone}));
 }

@@ -34,13 +34,6 @@ namespace {
 
 constexpr uint32_t kSeedCount = 500;
 
-// The walk still asks the stuck question of charts it could write: while
-// this holds, such charts are counted and left unchecked, and the test is
-// skipped when they are its only failures. Once the walk asks only when
-// nothing it can still do changes the work list, the test says so until
-// this is false.
-constexpr bool kStuckQuestionStillAsked = true;
-
 // Seeds and ranges, "17,42" or "1-8000"; none when the text is unreadable.
 std::vector<uint32_t> ParseSeeds(const std::string& text) {
   std::vector<uint32_t> seeds;
@@ -262,22 +255,9 @@ TEST(WalkProperty, RandomChartsCompileToScriptsThatComputeWhatTheyMean) {
 
   std::map<Failure, std::vector<const ChartFailure*>> byKind;
   for (const ChartFailure& f : failures) byKind[f.failure].push_back(&f);
-  std::size_t stuck = 0;
-  for (const auto& [failure, list] : byKind) {
-    if (failure == Failure::StuckQuestion && kStuckQuestionStillAsked) {
-      stuck = list.size();
-      std::printf("[ known    ] %s\n", Report(list, seeds.size()).c_str());
-      continue;
-    }
-    ADD_FAILURE() << Report(list, seeds.size());
-  }
+  for (const auto& [failure, list] : byKind) ADD_FAILURE() << Report(list, seeds.size());
   std::printf("[ charts   ] %zu compiled, %zu computed what they mean\n", seeds.size(),
               seeds.size() - failures.size());
-  if (kStuckQuestionStillAsked && stuck == 0 && !SeedsChosen())
-    ADD_FAILURE() << "No chart got the stuck question: set kStuckQuestionStillAsked to false.";
-  if (stuck > 0 && !HasFailure())
-    GTEST_SKIP() << stuck << " of " << seeds.size()
-                 << " charts still get the stuck question; the others compute what they mean";
 }
 
 }  // namespace
