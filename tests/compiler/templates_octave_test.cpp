@@ -409,6 +409,39 @@ TEST(TemplatesInOctave, AnalysisStatisticsFiltersAndUnwrap) {
   });
 }
 
+// Each box with an optional entry as its insert command leaves it, free: the
+// call goes without that argument and computes in an interpreter that knows
+// no box0. Default tolerances of the solvers give y(1) = exp(-2) to about
+// 1e-4.
+TEST(TemplatesInOctave, FreeOptionalEntriesAreLeftOutOfTheCall) {
+  ExpectFamilyValues({
+      "function dy = yprime(t, y)\n  dy = -2*y;\nend\n"
+      "box1=[1 1 1];\nbox2=[3 1+2i 1-2i];\nbox3='hello world';\nbox4='1+2';\nbox5=[1 1];\n"
+      "box6=[1 2 3];\nbox7=1;\nbox8=[1 -3 2];\nbox9=[0 1];\n",
+      {
+          {20, "Differentiate Polynomial", "polyder", {1, 0, -1}},
+          {21, "Sort Complex", "cplxpair", {2, 0, -1}},
+          {22, "StrTok", "", {3, 0, -1}},
+          {23, "Eval", "", {4, 0, -1}},
+          {24, "Filter2", "", {5, 6, 0}},
+          // 1/((x-1)(x-2)): residue 1 at 2, -1 at 1.
+          {25, "Partial Fraction Expantion", "residue", {7, 8, 0}},
+          {26, "ODE23", "", {9, 7, 0}},
+          {27, "ODE45", "", {9, 7, 0}},
+      },
+      {
+          {"box20", "[2 1]"},
+          {"box21", "[1-2i 1+2i 3]"},
+          {"box22", "'hello'"},
+          {"box23", "3"},
+          {"box24", "[3 5 3]"},
+          {"box25", "[1; -1]"},
+          {"abs(box26.y(end) - exp(-2)) < 1e-3", "1"},
+          {"abs(box27.y(end) - exp(-2)) < 1e-3", "1"},
+      },
+  });
+}
+
 TEST(TemplatesInOctave, OneInputFunctionsFourierTransformsAndBessel) {
   ExpectFamilyValues({
       "box1=0;\nbox2=1;\nbox3=pi/4;\nbox4=16;\nbox5=-3;\nbox6=1i;\nbox7=3+4i;\n"
