@@ -13,6 +13,7 @@
 
 #include "compiler/templates_arms.h"
 #include "compiler/templates_text.h"
+#include "compiler/valueless_boxes.h"
 
 namespace quorvin {
 
@@ -153,7 +154,8 @@ constexpr std::array kStatements = {
     StatementTemplate{"Characteristic polynomial", Params, I1OptI2, kTight},
     StatementTemplate{"Eigenvalues", Params, I1OptI2, kTight},
 
-    // Matrix analysis, differences and sound, named by the kind.
+    // Matrix analysis, differences and sound, named by the kind. sound,
+    // auwrite and wavwrite return nothing: their calls assign no box.
     StatementTemplate{"Trapz", Kind, I1OptI2OptI3, kSpaced},
     StatementTemplate{"Diff", Kind, I1OptI2OptI3, kSpaced},
     StatementTemplate{"Gradient", Kind, I1OptI2OptI3, kSpaced},
@@ -275,7 +277,9 @@ std::string functionName(const StatementTemplate& t, const BoxRecord& box) {
 std::string statementFor(const StatementTemplate& t, ArmContext& ctx) {
   const BoxRecord& box = ctx.box();
   const std::string name = functionName(t, box);
-  std::string line = boxName(ctx.q) + "=" + name + "(";
+  // The call of a function that returns nothing is a statement of its own.
+  std::string line = SetsNoValue(box.Kind) ? std::string() : boxName(ctx.q) + "=";
+  line += name + "(";
   if (t.args == OrderThenI1) {
     line += box.Params + "," + boxName(ctx.in(1));
   } else {

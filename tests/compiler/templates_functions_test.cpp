@@ -142,8 +142,12 @@ TEST(TemplateFunctions, AnalysisDifferencesSoundAndFilters) {
       {"Norm", "", 5, {1, 2, 0}, "box5=norm(box1,box2 );\r\n"},
       {"Rref", "", 5, {1, 0, 0}, "box5=rref(box1 );\r\n"},
       {"wavread", "", 5, {1, 0, 0}, "box5=wavread(box1 );\r\n"},
-      {"wavwrite", "", 5, {1, 2, 3}, "box5=wavwrite(box1,box2,box3 );\r\n"},
-      {"Auwrite", "", 5, {1, 2, 0}, "box5=auwrite(box1,box2 );\r\n"},
+      // sound, auwrite and wavwrite return nothing: a call, no assignment.
+      {"Sound", "", 5, {1, 2, -1}, "sound(box1,box2 );\r\n"},
+      {"Sound", "", 5, {1, 0, -1}, "sound(box1 );\r\n"},
+      {"wavwrite", "", 5, {1, 2, 3}, "wavwrite(box1,box2,box3 );\r\n"},
+      {"Auwrite", "", 5, {1, 2, 0}, "auwrite(box1,box2 );\r\n"},
+      {"Auread", "", 5, {1, 0, 0}, "box5=auread(box1 );\r\n"},
       {"lin2mu", "", 5, {1, 0, 0}, "box5=lin2mu(box1 );\r\n"},
       {"Filter", "", 5, {1, 2, 3}, "box5=filter(box1,box2,box3 );\r\n"},
       // filter2 does without its shape, filter without none of its three.
