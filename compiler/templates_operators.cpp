@@ -117,12 +117,15 @@ void writeSplit(ArmContext& ctx) {
   ctx.done();
 }
 
-// The solvers always integrate the user's own m-file yprime.
+// The solvers always integrate the user's own m-file yprime over the time
+// span of entry 1 from the start value of entry 2. Entry 3 holds their
+// options, which they do without: it is written only when it holds a box.
 void writeOde(ArmContext& ctx) {
   if (!ctx.ready()) return;
-  ctx.script += boxName(ctx.q) + "=" + LowerCased(ctx.box().Kind) + "('yprime'," +
-                boxName(ctx.in(1)) + "," + boxName(ctx.in(2)) + "," + boxName(ctx.in(3)) +
-                " );" + NL;
+  std::string line = boxName(ctx.q) + "=" + LowerCased(ctx.box().Kind) + "('yprime'," +
+                     boxName(ctx.in(1)) + "," + boxName(ctx.in(2));
+  if (ctx.hasIn(3)) line += "," + boxName(ctx.in(3));
+  ctx.script += line + " );" + NL;
   ctx.done();
 }
 

@@ -8,6 +8,7 @@
 #include "compiler/script_delivery.h"
 #include "compiler/templates_arms.h"
 #include "compiler/templates_text.h"
+#include "compiler/valueless_boxes.h"
 
 namespace quorvin {
 
@@ -24,13 +25,13 @@ void writeUserInput(ArmContext& ctx) {
   ctx.done();
 }
 
-// A pause passes its input's value on, unless the input is a Dummy Input,
-// which carries none. An empty P waits for a key press.
+// A pause passes its input's value on, unless the input sets none (a Dummy
+// Input, or a call that returns nothing). An empty P waits for a key press.
 void writePause(ArmContext& ctx) {
   if (!ctx.ready()) return;
   if (ctx.hasIn(1)) {
     const BoxRecord* source = ctx.table.record(ctx.in(1));
-    if (source == nullptr || source->Kind != "Dummy Input") {
+    if (source == nullptr || !SetsNoValue(source->Kind)) {
       ctx.script += boxName(ctx.q) + "=" + boxName(ctx.in(1)) + ";" + NL;
     }
   }

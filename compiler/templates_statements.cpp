@@ -1,5 +1,10 @@
 // The regular box templates: one row per kind saying where the MATLAB name
 // comes from, which entries become arguments, and how the call is closed.
+//
+// An argument the function cannot do without is written whatever its entry
+// holds (box0 for a free one). A trailing argument the function does
+// without is written only when its entry holds a box: the insert commands
+// leave such entries free, and box0 is a variable no interpreter knows.
 
 #include <algorithm>
 #include <array>
@@ -8,6 +13,7 @@
 
 #include "compiler/templates_arms.h"
 #include "compiler/templates_text.h"
+#include "compiler/valueless_boxes.h"
 
 namespace quorvin {
 
@@ -23,10 +29,11 @@ enum class Args {
   I1,                 // (box i1
   I1I2,               // (box i1,box i2            whatever the entries hold
   I1I2I3,             // (box i1,box i2,box i3     whatever the entries hold
+  I1I2OptI3,          // i1 and i2 whatever they hold, i3 when entry 3 holds a box
   I1OptI2,            // i2 when entry 2 holds a box
   I1OptI2ThenI3,      // i2 when it holds a box, then i3 when it holds one too
   I1OptI2OptI3,       // i2 and i3 each when its entry holds a box
-  I1ThirdByName,      // i1, then i3 when the function takes a third argument
+  I1ThirdByName,      // i1, then i3 as kThirdArguments says for the function
   I1I2ThirdByName,    // i1, i2, then i3 likewise
   I1Condition,        // i1 followed directly by P (the optional condition)
   OrderThenI1,        // (P,box i1: P is the order as typed
@@ -59,12 +66,14 @@ constexpr std::array kStatements = {
     StatementTemplate{"Interpolate with FFT", Params, I1I2ThirdByName, kSpaced},
     StatementTemplate{"Multiply Polynomials", Params, I1I2ThirdByName, kSpaced},
     StatementTemplate{"Devide Polynomials", Params, I1I2ThirdByName, kSpaced},
-    StatementTemplate{"Differentiate Polynomial", Params, I1I2ThirdByName, kSpaced},
+    // polyder(p) is the derivative, polyder(a,b) that of the product.
+    StatementTemplate{"Differentiate Polynomial", Params, I1OptI2, kSpaced},
     StatementTemplate{"Fit Polynomial", Params, I1I2ThirdByName, kSpaced},
     StatementTemplate{"Partial Fraction Expantion", Params, I1I2ThirdByName, kSpaced},
     StatementTemplate{"Matrix Polynomial Evaluation", Params, I1I2ThirdByName, kSpaced},
     StatementTemplate{"Polynomial Evaluation", Params, I1I2ThirdByName, kSpaced},
-    StatementTemplate{"Sort Complex", Params, I1I2ThirdByName, kSpaced},
+    // The second argument of cplxpair is its tolerance.
+    StatementTemplate{"Sort Complex", Params, I1OptI2, kSpaced},
     StatementTemplate{"Construct Polynomial", Params, I1ThirdByName, kSpaced},
     StatementTemplate{"Polynomial Roots", Params, I1ThirdByName, kSpaced},
 
@@ -109,11 +118,13 @@ constexpr std::array kStatements = {
     StatementTemplate{"Upper", Kind, I1, kTight},
     StatementTemplate{"Lower", Kind, I1, kTight},
     StatementTemplate{"StrRep", Kind, I1I2I3, kTight},
-    StatementTemplate{"StrTok", Kind, I1I2, kTight},
+    // strtok splits at white space unless given its delimiters.
+    StatementTemplate{"StrTok", Kind, I1OptI2, kTight},
     StatementTemplate{"SetStr", Kind, I1, kTight},
     StatementTemplate{"Blanks", Kind, I1, kTight},
     StatementTemplate{"Deblank", Kind, I1, kTight},
-    StatementTemplate{"Eval", Kind, I1I2, kTight},
+    // The second argument of eval is what runs when the first fails.
+    StatementTemplate{"Eval", Kind, I1OptI2, kTight},
     StatementTemplate{"Str2Mat", Kind, I1OptI2, kTight},
     // Entry 2 of a Mat2Str box is absent: its second input arrives on entry
     // 3, so each linked entry is written on its own.
@@ -143,7 +154,8 @@ constexpr std::array kStatements = {
     StatementTemplate{"Characteristic polynomial", Params, I1OptI2, kTight},
     StatementTemplate{"Eigenvalues", Params, I1OptI2, kTight},
 
-    // Matrix analysis, differences and sound, named by the kind.
+    // Matrix analysis, differences and sound, named by the kind. sound,
+    // auwrite and wavwrite return nothing: their calls assign no box.
     StatementTemplate{"Trapz", Kind, I1OptI2OptI3, kSpaced},
     StatementTemplate{"Diff", Kind, I1OptI2OptI3, kSpaced},
     StatementTemplate{"Gradient", Kind, I1OptI2OptI3, kSpaced},
@@ -161,9 +173,10 @@ constexpr std::array kStatements = {
     StatementTemplate{"lin2mu", Kind, I1OptI2OptI3, kSpaced},
     StatementTemplate{"mu2lin", Kind, I1OptI2OptI3, kSpaced},
 
-    // Filters.
+    // Filters. filter needs all three; the third argument of filter2 is the
+    // shape of its answer, the input's own size when left out.
     StatementTemplate{"Filter", Kind, I1I2I3, kSpaced},
-    StatementTemplate{"Filter2", Kind, I1I2I3, kSpaced},
+    StatementTemplate{"Filter2", Kind, I1I2OptI3, kSpaced},
 
     // Statistics and related functions, named by P.
     StatementTemplate{"Correlation coefficients", Params, I1OptI2, kSpaced},
@@ -223,15 +236,33 @@ constexpr std::array kStatements = {
 };
 // clang-format on
 
-// The functions of the integration and polynomial rows that take a third
-// argument from entry 3.
-bool takesThirdArgument(std::string_view name) {
-  return name == "quad" || name == "quad8" || name == "polyfit" || name == "residue";
-}
-
 void addArgument(std::string& line, int link) {
   line += ",";
   line += boxName(link);
+}
+
+enum class Third { Required, WhenLinked };
+
+struct ThirdArgument {
+  std::string_view function;
+  Third third;
+};
+
+// The functions of the integration and polynomial rows that take a third
+// argument from entry 3. residue(b,a) expands b/a into partial fractions;
+// given a third argument (the direct term) it turns them back.
+constexpr std::array kThirdArguments = {
+    ThirdArgument{"quad", Third::Required},
+    ThirdArgument{"quad8", Third::Required},
+    ThirdArgument{"polyfit", Third::Required},
+    ThirdArgument{"residue", Third::WhenLinked},
+};
+
+void addThirdByName(std::string& line, std::string_view name, ArmContext& ctx) {
+  const auto row = std::find_if(kThirdArguments.begin(), kThirdArguments.end(),
+                                [&](const ThirdArgument& t) { return t.function == name; });
+  if (row == kThirdArguments.end()) return;
+  if (row->third == Third::Required || ctx.hasIn(3)) addArgument(line, ctx.in(3));
 }
 
 std::string functionName(const StatementTemplate& t, const BoxRecord& box) {
@@ -246,7 +277,9 @@ std::string functionName(const StatementTemplate& t, const BoxRecord& box) {
 std::string statementFor(const StatementTemplate& t, ArmContext& ctx) {
   const BoxRecord& box = ctx.box();
   const std::string name = functionName(t, box);
-  std::string line = boxName(ctx.q) + "=" + name + "(";
+  // The call of a function that returns nothing is a statement of its own.
+  std::string line = SetsNoValue(box.Kind) ? std::string() : boxName(ctx.q) + "=";
+  line += name + "(";
   if (t.args == OrderThenI1) {
     line += box.Params + "," + boxName(ctx.in(1));
   } else {
@@ -263,6 +296,10 @@ std::string statementFor(const StatementTemplate& t, ArmContext& ctx) {
       addArgument(line, ctx.in(2));
       addArgument(line, ctx.in(3));
       break;
+    case I1I2OptI3:
+      addArgument(line, ctx.in(2));
+      if (ctx.hasIn(3)) addArgument(line, ctx.in(3));
+      break;
     case I1OptI2:
       if (ctx.hasIn(2)) addArgument(line, ctx.in(2));
       break;
@@ -277,11 +314,11 @@ std::string statementFor(const StatementTemplate& t, ArmContext& ctx) {
       if (ctx.hasIn(3)) addArgument(line, ctx.in(3));
       break;
     case I1ThirdByName:
-      if (takesThirdArgument(name)) addArgument(line, ctx.in(3));
+      addThirdByName(line, name, ctx);
       break;
     case I1I2ThirdByName:
       addArgument(line, ctx.in(2));
-      if (takesThirdArgument(name)) addArgument(line, ctx.in(3));
+      addThirdByName(line, name, ctx);
       break;
     case I1Condition:
       line += box.Params;

@@ -15,17 +15,28 @@ TEST(TemplateFunctions, IntegrationInterpolationPolynomialsAndComplexSort) {
       {"Multiply Polynomials", "conv", 5, {1, 2, -1}, "box5=conv(box1,box2 );\r\n"},
       {"Devide Polynomials", "deconv", 5, {1, 2, -1}, "box5=deconv(box1,box2 );\r\n"},
       {"Differentiate Polynomial", "polyder", 5, {1, 2, -1}, "box5=polyder(box1,box2 );\r\n"},
+      // polyder and cplxpair do without their second argument, residue
+      // without its third: a free entry there is left out, not box0.
+      {"Differentiate Polynomial", "polyder", 5, {1, 0, -1}, "box5=polyder(box1 );\r\n"},
       {"Fit Polynomial", "polyfit", 8, {1, 2, 3}, "box8=polyfit(box1,box2,box3 );\r\n"},
       {"Partial Fraction Expantion", "residue", 9, {1, 2, 3},
        "box9=residue(box1,box2,box3 );\r\n"},
+      {"Partial Fraction Expantion", "residue", 9, {1, 2, 0}, "box9=residue(box1,box2 );\r\n"},
+      // residue needs its second argument.
+      {"Partial Fraction Expantion", "residue", 9, {1, 0, 3},
+       "box9=residue(box1,box0,box3 );\r\n"},
+      // The third argument of quad and polyfit is needed.
+      {"Fit Polynomial", "polyfit", 8, {1, 2, 0}, "box8=polyfit(box1,box2,box0 );\r\n"},
       {"Matrix Polynomial Evaluation", "polyvalm", 5, {1, 2, -1},
        "box5=polyvalm(box1,box2 );\r\n"},
       // Entry 3 must be ready, but polyval is given two arguments.
       {"Polynomial Evaluation", "polyval", 8, {1, 2, 3}, "box8=polyval(box1,box2 );\r\n"},
       {"Construct Polynomial", "poly", 7, {3, -1, -1}, "box7=poly(box3 );\r\n"},
       {"Polynomial Roots", "roots", 7, {3, -1, -1}, "box7=roots(box3 );\r\n"},
-      // A free second entry is still written, as box0.
-      {"Sort Complex", "cplxpair", 4, {2, 0, -1}, "box4=cplxpair(box2,box0 );\r\n"},
+      {"Sort Complex", "cplxpair", 4, {2, 0, -1}, "box4=cplxpair(box2 );\r\n"},
+      {"Sort Complex", "cplxpair", 4, {2, 3, -1}, "box4=cplxpair(box2,box3 );\r\n"},
+      // A second argument the function needs is written free, as box0.
+      {"Multiply Polynomials", "conv", 5, {1, 0, -1}, "box5=conv(box1,box0 );\r\n"},
       // The stored name is lowered whatever its case.
       {"Devide Polynomials", "DeConv", 5, {1, 2, -1}, "box5=deconv(box1,box2 );\r\n"},
   });
@@ -67,14 +78,17 @@ TEST(TemplateFunctions, StringComparisonMakingAndConversion) {
   ExpectStatements({
       {"StrCmp", "", 4, {1, 2, -1}, "box4=strcmp(box1,box2);\r\n"},
       {"FindStr", "", 4, {1, 2, -1}, "box4=findstr(box1,box2);\r\n"},
-      {"StrTok", "", 4, {1, 0, -1}, "box4=strtok(box1,box0);\r\n"},
+      // strtok and eval do without their second argument.
+      {"StrTok", "", 4, {1, 0, -1}, "box4=strtok(box1);\r\n"},
+      {"StrTok", "", 4, {1, 2, -1}, "box4=strtok(box1,box2);\r\n"},
       {"StrRep", "", 4, {1, 2, 3}, "box4=strrep(box1,box2,box3);\r\n"},
       {"Upper", "", 4, {2, -1, -1}, "box4=upper(box2);\r\n"},
       {"Lower", "", 4, {2, 5, 6}, "box4=lower(box2);\r\n"},
       {"SetStr", "", 4, {1, -1, -1}, "box4=setstr(box1);\r\n"},
       {"Blanks", "", 4, {1, -1, -1}, "box4=blanks(box1);\r\n"},
       {"Deblank", "", 4, {1, -1, -1}, "box4=deblank(box1);\r\n"},
-      {"Eval", "", 4, {1, 0, -1}, "box4=eval(box1,box0);\r\n"},
+      {"Eval", "", 4, {1, 0, -1}, "box4=eval(box1);\r\n"},
+      {"Eval", "", 4, {1, 2, -1}, "box4=eval(box1,box2);\r\n"},
       {"Str2Mat", "", 4, {1, 2, 3}, "box4=str2mat(box1,box2);\r\n"},
       {"Str2Mat", "", 4, {1, 0, 3}, "box4=str2mat(box1);\r\n"},
       {"Mat2Str", "", 4, {1, 2, 3}, "box4=mat2str(box1,box2,box3);\r\n"},
@@ -128,11 +142,19 @@ TEST(TemplateFunctions, AnalysisDifferencesSoundAndFilters) {
       {"Norm", "", 5, {1, 2, 0}, "box5=norm(box1,box2 );\r\n"},
       {"Rref", "", 5, {1, 0, 0}, "box5=rref(box1 );\r\n"},
       {"wavread", "", 5, {1, 0, 0}, "box5=wavread(box1 );\r\n"},
-      {"wavwrite", "", 5, {1, 2, 3}, "box5=wavwrite(box1,box2,box3 );\r\n"},
-      {"Auwrite", "", 5, {1, 2, 0}, "box5=auwrite(box1,box2 );\r\n"},
+      // sound, auwrite and wavwrite return nothing: a call, no assignment.
+      {"Sound", "", 5, {1, 2, -1}, "sound(box1,box2 );\r\n"},
+      {"Sound", "", 5, {1, 0, -1}, "sound(box1 );\r\n"},
+      {"wavwrite", "", 5, {1, 2, 3}, "wavwrite(box1,box2,box3 );\r\n"},
+      {"Auwrite", "", 5, {1, 2, 0}, "auwrite(box1,box2 );\r\n"},
+      {"Auread", "", 5, {1, 0, 0}, "box5=auread(box1 );\r\n"},
       {"lin2mu", "", 5, {1, 0, 0}, "box5=lin2mu(box1 );\r\n"},
       {"Filter", "", 5, {1, 2, 3}, "box5=filter(box1,box2,box3 );\r\n"},
-      {"Filter2", "", 5, {1, 2, 0}, "box5=filter2(box1,box2,box0 );\r\n"},
+      // filter2 does without its shape, filter without none of its three.
+      {"Filter2", "", 5, {1, 2, 0}, "box5=filter2(box1,box2 );\r\n"},
+      {"Filter2", "", 5, {1, 2, 3}, "box5=filter2(box1,box2,box3 );\r\n"},
+      {"Filter2", "", 5, {1, 0, 3}, "box5=filter2(box1,box0,box3 );\r\n"},
+      {"Filter", "", 5, {1, 2, 0}, "box5=filter(box1,box2,box0 );\r\n"},
   });
 }
 

@@ -5,10 +5,10 @@
 //
 // Checked for their text only (no such function in Octave 7, one that takes
 // other arguments there, or one that needs a sound device): quad8, interp,
-// finite, str2mat, auread, auwrite, wavread, wavwrite, saxis, gallery,
-// isglobal, sound. input, pause and the plot functions run against
-// stand-ins that do not wait and need no display; the ODE solvers get an
-// options structure as their last argument, which is what Octave's take.
+// finite, str2mat, auread, wavread, saxis, gallery, isglobal. input, pause,
+// the plot functions, sound, auwrite and wavwrite run against stand-ins that
+// do not wait and need no display or device; the ODE solvers get an options
+// structure as their last argument, which is what Octave's take, or none.
 
 #include <gtest/gtest.h>
 
@@ -405,6 +405,68 @@ TEST(TemplatesInOctave, AnalysisStatisticsFiltersAndUnwrap) {
           {"abs(box42 - 0.5) < 0.05", "1"},
           // trapz(x, y) with x from entry 1 and y from entry 3.
           {"box43", "8"},
+      },
+  });
+}
+
+// Each box with an optional entry as its insert command leaves it, free: the
+// call goes without that argument and computes in an interpreter that knows
+// no box0. Default tolerances of the solvers give y(1) = exp(-2) to about
+// 1e-4.
+TEST(TemplatesInOctave, FreeOptionalEntriesAreLeftOutOfTheCall) {
+  ExpectFamilyValues({
+      "function dy = yprime(t, y)\n  dy = -2*y;\nend\n"
+      "box1=[1 1 1];\nbox2=[3 1+2i 1-2i];\nbox3='hello world';\nbox4='1+2';\nbox5=[1 1];\n"
+      "box6=[1 2 3];\nbox7=1;\nbox8=[1 -3 2];\nbox9=[0 1];\n",
+      {
+          {20, "Differentiate Polynomial", "polyder", {1, 0, -1}},
+          {21, "Sort Complex", "cplxpair", {2, 0, -1}},
+          {22, "StrTok", "", {3, 0, -1}},
+          {23, "Eval", "", {4, 0, -1}},
+          {24, "Filter2", "", {5, 6, 0}},
+          // 1/((x-1)(x-2)): residue 1 at 2, -1 at 1.
+          {25, "Partial Fraction Expantion", "residue", {7, 8, 0}},
+          {26, "ODE23", "", {9, 7, 0}},
+          {27, "ODE45", "", {9, 7, 0}},
+      },
+      {
+          {"box20", "[2 1]"},
+          {"box21", "[1-2i 1+2i 3]"},
+          {"box22", "'hello'"},
+          {"box23", "3"},
+          {"box24", "[3 5 3]"},
+          {"box25", "[1; -1]"},
+          {"abs(box26.y(end) - exp(-2)) < 1e-3", "1"},
+          {"abs(box27.y(end) - exp(-2)) < 1e-3", "1"},
+      },
+  });
+}
+
+// sound, auwrite and wavwrite return nothing (stand-ins here, as there is
+// no audio device and Octave has no auwrite or wavwrite): each is called as
+// a statement, its box sets no variable, and a pause after it copies none.
+TEST(TemplatesInOctave, FunctionsThatReturnNothingAreCalledAsStatements) {
+  ExpectFamilyValues({
+      "function sound(varargin)\n  global quorvin_sound; quorvin_sound = varargin;\nend\n"
+      "function auwrite(varargin)\n  global quorvin_au; quorvin_au = varargin;\nend\n"
+      "function wavwrite(varargin)\n  global quorvin_wav; quorvin_wav = varargin;\nend\n"
+      "function pause(varargin)\n  global quorvin_pauses; quorvin_pauses(end+1) = nargin;\nend\n"
+      "global quorvin_sound quorvin_au quorvin_wav quorvin_pauses; quorvin_pauses = [];\n"
+      "box1=[0 0.5];\nbox2=8000;\nbox3='a.au';\nbox4='a.wav';\n",
+      {
+          {20, "Sound", "", {1, 2, -1}},
+          {21, "Auwrite", "", {1, 3, -1}},
+          {22, "wavwrite", "", {1, 2, 4}},
+          {23, "Pause", "", {20, -1, -1}},
+      },
+      {
+          {"quorvin_sound{1}", "[0 0.5]"},
+          {"quorvin_sound{2}", "8000"},
+          {"quorvin_au{2}", "'a.au'"},
+          {"quorvin_wav{3}", "'a.wav'"},
+          {"quorvin_pauses", "0"},
+          {"exist('box20', 'var') + exist('box21', 'var') + exist('box22', 'var')", "0"},
+          {"exist('box23', 'var')", "0"},
       },
   });
 }

@@ -97,7 +97,11 @@ TEST(TemplateOperators, MatrixManipulationSplitLengthAndSize) {
 TEST(TemplateOperators, OdeSolversIntegrateYprime) {
   ExpectStatements({
       {"ODE45", "", 10, {1, 2, 3}, "box10=ode45('yprime',box1,box2,box3 );\r\n"},
-      {"ODE23", "", 10, {1, 2, 0}, "box10=ode23('yprime',box1,box2,box0 );\r\n"},
+      // The options on entry 3 are left out when the entry is free; the
+      // time span and the start value are needed, so a free one is box0.
+      {"ODE23", "", 10, {1, 2, 0}, "box10=ode23('yprime',box1,box2 );\r\n"},
+      {"ODE45", "", 10, {1, 0, 0}, "box10=ode45('yprime',box1,box0 );\r\n"},
+      {"ODE23", "", 10, {0, 2, 3}, "box10=ode23('yprime',box0,box2,box3 );\r\n"},
   });
 }
 

@@ -28,6 +28,17 @@ TEST(TemplateOutputs, PauseInItsThreeForms) {
   EXPECT_EQ(dummy.run(9, "Pause", "", {2, -1, -1}), "pause;\r\n");
 }
 
+// sound, auwrite and wavwrite return nothing: their boxes set no variable,
+// so a pause after one has nothing to pass on.
+TEST(TemplateOutputs, PauseAfterACallThatReturnsNothingCopiesNothing) {
+  for (const char* kind : {"Sound", "Auwrite", "wavwrite"}) {
+    SCOPED_TRACE(kind);
+    ArmBench bench;
+    bench.feeder(2, kind);
+    EXPECT_EQ(bench.run(9, "Pause", "", {2, -1, -1}), "pause;\r\n");
+  }
+}
+
 TEST(TemplateOutputs, ScreenOutputShowsTheValue) {
   ExpectStatements({{"Screen Output", "", 8, {5, -1, -1}, "box8=box5\r\n"}});
 }
