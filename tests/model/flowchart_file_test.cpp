@@ -127,7 +127,7 @@ TEST_F(Interleaved, SavingOverAFileKeepsItsModeAndItsLinks) {
 TEST_F(Interleaved, SaveRefusesAReadOnlyFileAndKeepsTheEditsUnsaved) {
   testing_support::ScratchFolder dir;
   ASSERT_TRUE(dir.ok());
-  QUORVIN_EXPECT_AS_OTHER_USER([&] {
+  QUORVIN_EXPECT_AS_OTHER_USER(dir, [&] {
     testing_support::Findings found;
     const std::string path = dir / "locked.qvn";
     testing_support::WriteBytes(path, "old", 0444);
@@ -695,7 +695,8 @@ TEST_F(UnreadablePath, AFileTheUserMayNotRead) {
   testing_support::ScratchFolder dir;
   ASSERT_TRUE(dir.ok());
   testing_support::WriteBytes(dir / "secret.qvn", Golden("interleaved.qvn"), 0200);
-  QUORVIN_EXPECT_AS_OTHER_USER([&] { return Refused(dir / "secret.qvn", "Permission denied"); });
+  QUORVIN_EXPECT_AS_OTHER_USER(dir,
+                               [&] { return Refused(dir / "secret.qvn", "Permission denied"); });
 }
 
 // A file far larger than any flowchart (350 boxes) is not read into memory

@@ -74,7 +74,7 @@ TEST(WriteFileSafely, ReplacingKeepsThePermissionBits) {
   ScratchFolder dir;
   ASSERT_TRUE(dir.ok());
   EXPECT_EQ(ModesKeptWhenReplacing(dir, "mine"), "");
-  QUORVIN_EXPECT_AS_OTHER_USER([&] { return ModesKeptWhenReplacing(dir, "other"); });
+  QUORVIN_EXPECT_AS_OTHER_USER(dir, [&] { return ModesKeptWhenReplacing(dir, "other"); });
   EXPECT_EQ(dir.listing(), "mine0600 mine0604 mine0640 mine0660 mine0700 mine0755 other0600 "
                            "other0604 other0640 other0660 other0700 other0755");
 }
@@ -129,7 +129,7 @@ TEST(WriteFileSafely, WritesThroughSymbolicLinksToTheFileTheyName) {
 TEST(WriteFileSafely, RefusesAFileTheUserMayNotWriteAndLeavesIt) {
   ScratchFolder dir;
   ASSERT_TRUE(dir.ok());
-  QUORVIN_EXPECT_AS_OTHER_USER([&] {
+  QUORVIN_EXPECT_AS_OTHER_USER(dir, [&] {
     Findings found;
     const std::string locked = dir / "locked.qvn";
     WriteBytes(locked, "old", 0444);
@@ -396,7 +396,7 @@ TEST(ReadWholeFile, ReadsEveryByteOrSaysWhyNot) {
   }
 
   WriteBytes(dir / "secret.qvn", "hidden", 0000);
-  QUORVIN_EXPECT_AS_OTHER_USER([&] {
+  QUORVIN_EXPECT_AS_OTHER_USER(dir, [&] {
     Findings found;
     std::string got, error;
     found.expect(ReadWholeFile(dir / "secret.qvn", got, &error) == ReadOutcome::kFailed,
