@@ -258,6 +258,19 @@ void MakeOld(const std::string& path) {
   ::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW);
 }
 
+// The name of the temporary file of a StoppedSave of chart.qvn, when the
+// folder holds these two files only, or "". Its last change is set an hour
+// back, so that only the save's lock on it tells that it is no leftover.
+std::string HeldTemporaryFile(const ScratchFolder& dir) {
+  const std::string listing = dir.listing();
+  const std::string held = listing.substr(0, listing.find(' '));
+  if (listing != held + " chart.qvn" ||
+      held.size() != std::string(".chart.qvn.12345678.saving").size())
+    return "";
+  MakeOld(dir / held);
+  return held;
+}
+
 // A save killed half-way leaves its temporary file beside the document. A
 // later save of the same file removes it once no process holds it and it has
 // not changed for a minute; a save still under way in another process,
@@ -269,10 +282,9 @@ TEST(WriteFileSafely, ASaveRemovesWhatKilledSavesOfTheSameFileLeft) {
   WriteBytes(path, "old");
   StoppedSave running(path);
   ASSERT_TRUE(running.stopped());
-  const std::string listing = dir.listing();
-  ASSERT_EQ(listing.size(), std::string("chart.qvn .chart.qvn.12345678.saving").size()) << listing;
-  const std::string underWay = dir / listing.substr(0, listing.find(' '));
-  MakeOld(underWay);
+  const std::string held = HeldTemporaryFile(dir);
+  ASSERT_NE(held, "") << dir.listing();
+  const std::string underWay = dir / held;
 
   WriteBytes(dir / ".chart.qvn.killed00.saving", "half a flowchart");
   WriteBytes(dir / "precious", "kept");
@@ -347,6 +359,69 @@ TEST(WriteFileSafely, AFileIsSweptOfLeftoversAtItsFirstSaveOfTheRun) {
   ASSERT_TRUE(WriteFileSafely(path, "third"));
   EXPECT_EQ(dir.listing(), ".chart.qvn.during00.saving chart.qvn") << "the folder was listed again";
   EXPECT_EQ(ReadBytes(path), "third");
+}
+
+// A save under way that is the only file of its kind keeps the sweep
+// pending: once that save has been killed, the next save removes its file.
+TEST(WriteFileSafely, ASaveUnderWayAloneIsLookedAtAgainAtTheNextSave) {
+  ScratchFolder dir;
+  ASSERT_TRUE(dir.ok());
+  const std::string path = dir / "chart.qvn";
+  WriteBytes(path, "old");
+  StoppedSave running(path);
+  ASSERT_TRUE(running.stopped());
+  const std::string held = HeldTemporaryFile(dir);
+  ASSERT_NE(held, "") << dir.listing();
+
+  ASSERT_TRUE(WriteFileSafely(path, "new"));
+  EXPECT_EQ(dir.listing(), held + " chart.qvn") << "the save under way keeps its file";
+  running.kill();
+  ASSERT_TRUE(WriteFileSafely(path, "newer"));
+  EXPECT_EQ(dir.listing(), "chart.qvn") << "the folder was not looked at again";
+}
+
+// A leftover the sweep could not remove, since it could not be opened or
+// its folder took no removal then, is looked at again at the next save.
+// Permissions mean nothing to root: the check runs as another user.
+TEST(WriteFileSafely, ALeftoverThatCouldNotBeRemovedIsLookedAtAgain) {
+  ScratchFolder dir;
+  ASSERT_TRUE(dir.ok());
+  QUORVIN_EXPECT_AS_OTHER_USER(dir, [&] {
+    using Step = void (*)(const std::string& folder, const std::string& leftover);
+    const struct {
+      std::string name;
+      Step hold, release;
+    } cases[] = {
+        {"unreadable",
+         [](const std::string&, const std::string& leftover) { ::chmod(leftover.c_str(), 0); },
+         [](const std::string&, const std::string& leftover) {
+           ::chmod(leftover.c_str(), 0600);
+         }},
+        {"shut",
+         [](const std::string& folder, const std::string&) { ::chmod(folder.c_str(), 0555); },
+         [](const std::string& folder, const std::string&) { ::chmod(folder.c_str(), 0777); }},
+    };
+    Findings found;
+    for (const auto& c : cases) {
+      const std::string folder = dir / c.name;
+      std::filesystem::create_directory(folder);
+      const std::string path = folder + "/chart.qvn";
+      const std::string leftover = folder + "/.chart.qvn.killed00.saving";
+      WriteBytes(path, "old");
+      WriteBytes(leftover, "half a flowchart");
+      MakeOld(leftover);
+      c.hold(folder, leftover);
+      (void)WriteFileSafely(path, "new");  // the shut folder refuses it
+      found.expect(dir.listing(c.name) == ".chart.qvn.killed00.saving chart.qvn",
+                   c.name + ": held, the folder holds " + dir.listing(c.name));
+      c.release(folder, leftover);
+      std::string error;
+      found.expect(WriteFileSafely(path, "newer", &error), c.name + ": not saved: " + error);
+      found.expect(dir.listing(c.name) == "chart.qvn",
+                   c.name + ": released, the folder holds " + dir.listing(c.name));
+    }
+    return found.text;
+  });
 }
 
 // The same name in another folder is another file, also when both are
