@@ -192,12 +192,13 @@ std::string AbsolutePath(const std::string& path) {
 // it, at the first save of target in this process, and again at later ones
 // while a sweep finds a file that may yet be a leftover. Nothing else is
 // touched: not a temporary file of another file, not one of a save still
-// under way. A name that had to be cut for its temporary file cannot tell
-// its leftovers from those of a longer one, and is left.
+// under way. A name that fills the room its temporary file keeps for it, or
+// had to be cut to fit there, cannot tell its leftovers from those of a
+// longer one cut to the same bytes, and is left.
 void RemoveLeftoversOf(const std::string& target) {
   const std::string dir = DirectoryOf(target);
   const std::string name = target.substr(dir.size());
-  if (name.empty() || name.size() > kNameRoom) return;
+  if (name.empty() || name.size() >= kNameRoom) return;
   const std::string swept = AbsolutePath(target);
   if (!swept.empty() && Swept().contains(swept)) return;
   DIR* folder = ::opendir(dir.empty() ? "." : dir.c_str());

@@ -424,6 +424,30 @@ TEST(WriteFileSafely, ALeftoverThatCouldNotBeRemovedIsLookedAtAgain) {
   });
 }
 
+// A temporary name keeps 200 bytes for the file's name: a name of that
+// length or longer shares its temporary names with every longer one that
+// starts with the same 200 bytes, so a save cannot tell its leftovers from
+// theirs and leaves them. A shorter name's are its own.
+TEST(WriteFileSafely, LeftoversOfANameTooLongToTellApartAreLeft) {
+  ScratchFolder dir;
+  ASSERT_TRUE(dir.ok());
+  const struct {
+    std::size_t length;
+    bool swept;
+  } cases[] = {{199, true}, {200, false}, {201, false}};
+  for (const auto& c : cases) {
+    const std::string folder = std::to_string(c.length);
+    std::filesystem::create_directory(dir / folder);
+    const std::string name(c.length, 'n');
+    const std::string leftover = "." + name.substr(0, 200) + ".killed00.saving";
+    WriteBytes(dir / (folder + "/" + leftover), "half a flowchart");
+    MakeOld(dir / (folder + "/" + leftover));
+    std::string error;
+    ASSERT_TRUE(WriteFileSafely(dir / (folder + "/" + name), "saved", &error)) << error;
+    EXPECT_EQ(dir.listing(folder), c.swept ? name : leftover + " " + name) << c.length;
+  }
+}
+
 // The same name in another folder is another file, also when both are
 // named relative to the working directory.
 TEST(WriteFileSafely, ARelativeNameInAnotherWorkingDirectoryIsSweptAsAnotherFile) {
