@@ -123,7 +123,9 @@ constexpr time_t kLeftoverAge = 60;  // seconds
 // removed; the age covers the instant before the lock is taken, and file
 // systems whose locks other machines do not see. True when the entry stays
 // but may yet turn out to be a leftover: a file of this user that changed
-// too recently or is locked, as that of a save under way is.
+// too recently or is locked, as that of a save under way is, or one that
+// could not be looked into or removed this time (a folder that takes no
+// removal now may take one at a later save).
 bool RemoveIfLeftover(int dirFd, const char* entry, time_t now) {
   struct stat named {};
   if (::fstatat(dirFd, entry, &named, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(named.st_mode) ||
@@ -131,14 +133,14 @@ bool RemoveIfLeftover(int dirFd, const char* entry, time_t now) {
     return false;
   if (named.st_mtime > now - kLeftoverAge) return true;
   const int fd = ::openat(dirFd, entry, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return false;
+  if (fd < 0) return errno != ENOENT;
   struct stat opened {};
   const bool same = ::fstat(fd, &opened) == 0 && opened.st_dev == named.st_dev &&
                     opened.st_ino == named.st_ino;
   const bool locked = same && ::flock(fd, LOCK_EX | LOCK_NB) != 0;
-  if (same && !locked) (void)::unlinkat(dirFd, entry, 0);
+  const bool removed = same && !locked && (::unlinkat(dirFd, entry, 0) == 0 || errno == ENOENT);
   ::close(fd);
-  return locked;
+  return !removed;
 }
 
 // The files this process has swept of their leftovers, by absolute path.
@@ -190,12 +192,13 @@ std::string AbsolutePath(const std::string& path) {
 // it, at the first save of target in this process, and again at later ones
 // while a sweep finds a file that may yet be a leftover. Nothing else is
 // touched: not a temporary file of another file, not one of a save still
-// under way. A name that had to be cut for its temporary file cannot tell
-// its leftovers from those of a longer one, and is left.
+// under way. A name that fills the room its temporary file keeps for it, or
+// had to be cut to fit there, cannot tell its leftovers from those of a
+// longer one cut to the same bytes, and is left.
 void RemoveLeftoversOf(const std::string& target) {
   const std::string dir = DirectoryOf(target);
   const std::string name = target.substr(dir.size());
-  if (name.empty() || name.size() > kNameRoom) return;
+  if (name.empty() || name.size() >= kNameRoom) return;
   const std::string swept = AbsolutePath(target);
   if (!swept.empty() && Swept().contains(swept)) return;
   DIR* folder = ::opendir(dir.empty() ? "." : dir.c_str());

@@ -27,9 +27,11 @@ namespace quorvin {
 // A save killed half-way cannot remove its temporary file; the first save of
 // the same file in a later run removes such leftovers of that file:
 // temporary files of its name that are this user's, a minute old and held by
-// no save under way. Later saves in the run look again only while one found
-// may yet turn out to be a leftover, so that a save of a file in a folder of
-// many others does not read the whole folder every time.
+// no save under way (a name of 200 bytes or more, whose temporary names a
+// longer one shares, keeps them). Later saves in the run look again only
+// while one found may yet turn out to be a leftover, or could not be
+// removed, so that a save of a file in a folder of many others does not read
+// the whole folder every time.
 bool WriteFileSafely(const std::string& path, std::string_view bytes,
                      std::string* error = nullptr) noexcept;
 

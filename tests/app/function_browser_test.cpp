@@ -373,10 +373,17 @@ TEST_F(FunctionBrowserTest, AClickOnTheBackgroundWalksNothing) {
 }
 
 TEST_F(FunctionBrowserTest, TheFileListShowsEveryPathWholeAtTheBrowsersOwnSize) {
-  // As long as the longest paths of an interpreter's own tree.
-  const std::string deep = "c/image/private";
-  fs::create_directories(scratch_ / deep);
-  WriteBytes(scratch_ / (deep + "/colorspace_input_check.m"), "% Checks.\n");
+  // As long as the long paths of an interpreter's own tree, and named where
+  // an installation keeps them, not under the temporary directory, whose
+  // path is as long as the machine makes it. (The very longest, such as
+  // image/private/colorspace_conversion_input_check.m, need more than the
+  // test's small screen leaves the list: they give way in their middle, as
+  // the next test shows.)
+  const std::string tree = "/usr/share/octave/7.3.0/m/";
+  tables_.catalogue = {{{"elfun", tree + "elfun"}, {"private", tree + "plot/util/private"}},
+                       {tree + "elfun/acosd.m", tree + "elfun/cot.m",
+                        tree + "plot/util/private/__print_parse_opts__.m"}};
+  tables_.loaded = true;
   auto browser = open();
   browser->show();
   browser->cmbCategory->setCurrentIndex(browser->cmbCategory->count() - 1);  // all m-files

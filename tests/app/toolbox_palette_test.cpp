@@ -217,7 +217,7 @@ TEST_F(PaletteTest, AFileThatCannotBeReadIsSaidOnceWithWhy) {
 TEST_F(PaletteTest, AFileTheUserMayNotReadIsSaidAsSuch) {
   WriteBytes(dir / "secret.tlb", "Sin\r\n", 0200);
   m.prefs.txtToolbox = "secret.tlb";
-  QUORVIN_EXPECT_AS_OTHER_USER([&] {
+  QUORVIN_EXPECT_AS_OTHER_USER(dir, [&] {
     testing_support::Findings found;
     ToolboxPalette p(m, toolbox);
     found.expect(dialogs.messages.size() == 1, "not one message");

@@ -22,9 +22,12 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-# The recent files go to a home of the test's own.
+# The recent files go to a home of the test's own, and the temporary files of
+# the program and its interpreter to a folder of its own, which goes with the
+# work directory also when a script kills the program.
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/run
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+export TMPDIR=$work/tmp
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$TMPDIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 
 # A session bus of the test's own, its accessibility bus started before the

@@ -9,23 +9,14 @@
 #include <fstream>
 #include <iterator>
 
-#include <unistd.h>
-
 #include "tests/model/editor_fixture.h"
+#include "tests/support/file_sandbox.h"
 
 namespace quorvin {
 namespace {
 
 namespace fs = std::filesystem;
 using testing::EditorFixture;
-
-struct TempDir {
-  fs::path path = fs::temp_directory_path() /
-                  ("quorvin-closing-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  TempDir() { fs::create_directories(path); }
-  ~TempDir() { fs::remove_all(path); }
-};
 
 // Two documents: the first owns boxes 1 and 3, the second box 2.
 struct Closing : ::testing::Test {
@@ -88,8 +79,9 @@ TEST_F(Closing, CancelKeepsTheWindowItsBoxesAndItsNumber) {
 }
 
 TEST_F(Closing, YesSavesThenCloses) {
-  TempDir dir;
-  const fs::path path = dir.path / "chart.qvn";
+  testing_support::ScratchFolder dir;
+  ASSERT_TRUE(dir.ok());
+  const fs::path path = dir / "chart.qvn";
   f.dialogs.answers = {Answer::Yes};
   f.dialogs.fileAnswers = {path.string()};
   EXPECT_TRUE(Close());
@@ -109,9 +101,10 @@ TEST_F(Closing, YesWithSaveAsCancelledKeepsEverything) {
 }
 
 TEST_F(Closing, YesWithAFailedWriteKeepsEverything) {
-  TempDir dir;
+  testing_support::ScratchFolder dir;
+  ASSERT_TRUE(dir.ok());
   f.dialogs.answers = {Answer::Yes};
-  f.dialogs.fileAnswers = {(dir.path / "missing" / "chart.qvn").string()};
+  f.dialogs.fileAnswers = {dir / "missing/chart.qvn"};
   EXPECT_FALSE(Close());
   EXPECT_EQ(f.dialogs.messages.size(), 2u) << "the prompt, then why the save failed";
   ExpectKept();
@@ -168,8 +161,8 @@ TEST_F(Closing, ExitCancelledAfterAClosingKeepsTheSelectModeItLeft) {
 // writes it, whichever way the save comes, and the file holds exactly the
 // placed boxes. Its record starts at the position a deleted box left behind.
 struct WaitingBoxSave : Closing {
-  TempDir dir;
-  std::string path = (dir.path / "chart.qvn").string();
+  testing_support::ScratchFolder dir;
+  std::string path = dir / "chart.qvn";
   // A fresh box's record: no links, every exit in the arrow colour 0.
   static std::string Record(const std::string& kind, int xy) {
     return kind + "~\r\n0~0~0~0~0~0~0~0~0~0~0~0~0\r\n" + std::to_string(xy) + "~" +

@@ -26,14 +26,6 @@ std::string Golden(const std::string& name) {
   return ReadFile(fs::path(QUORVIN_TEST_DATA) / name);
 }
 
-struct TempDir {
-  fs::path path = fs::temp_directory_path() /
-                  ("quorvin-model-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                   "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  TempDir() { fs::create_directories(path); }
-  ~TempDir() { fs::remove_all(path); }
-};
-
 void SetLinks(BoxRecord& r, std::array<int16_t, 3> in, std::array<int16_t, 5> out, int32_t colour) {
   for (int j = 1; j <= 3; ++j) r.InLink[j] = in[j - 1];
   for (int j = 1; j <= 5; ++j) {
@@ -69,8 +61,9 @@ TEST_F(Interleaved, FileNumbersFollowFirstMentionAndSkipOtherDocuments) {
 }
 
 TEST_F(Interleaved, SaveAsWritesTheFileAndRecordsTheSave) {
-  TempDir dir;
-  const std::string path = (dir.path / "chart.qvn").string();
+  testing_support::ScratchFolder dir;
+  ASSERT_TRUE(dir.ok());
+  const std::string path = dir / "chart.qvn";
   f.m.documents.docInfo[1].Changed = true;
   f.dialogs.fileAnswers = {path};
   ASSERT_TRUE(SaveDocument(f.m, 1, SaveMode::Save));  // untitled: Save asks too
@@ -91,13 +84,14 @@ TEST_F(Interleaved, SaveAsWritesTheFileAndRecordsTheSave) {
 }
 
 TEST_F(Interleaved, CancelledOrFailedSaveChangesNothing) {
-  TempDir dir;
+  testing_support::ScratchFolder dir;
+  ASSERT_TRUE(dir.ok());
   f.m.documents.docInfo[1].Changed = true;
   EXPECT_FALSE(SaveDocument(f.m, 1, SaveMode::SaveAs));  // cancelled
   EXPECT_TRUE(f.dialogs.messages.empty());
 
-  WriteFile(dir.path / "plain", "not a directory");
-  const std::string bad = (dir.path / "plain" / "chart.qvn").string();
+  WriteFile(dir / "plain", "not a directory");
+  const std::string bad = dir / "plain/chart.qvn";
   f.dialogs.fileAnswers = {bad};
   EXPECT_FALSE(SaveDocument(f.m, 1, SaveMode::SaveAs));
   ASSERT_EQ(f.dialogs.messages.size(), 1u);
@@ -105,7 +99,7 @@ TEST_F(Interleaved, CancelledOrFailedSaveChangesNothing) {
   EXPECT_EQ(f.m.documents.caption(1), "Untitled:1");
   EXPECT_TRUE(f.m.documents.docInfo[1].Changed);
   EXPECT_TRUE(f.m.recentFiles.shown().empty());
-  EXPECT_EQ(ReadFile(dir.path / "plain"), "not a directory");
+  EXPECT_EQ(ReadFile(dir / "plain"), "not a directory");
 }
 
 // Saving over a file the user already has keeps it theirs: its permission
@@ -127,7 +121,7 @@ TEST_F(Interleaved, SavingOverAFileKeepsItsModeAndItsLinks) {
 TEST_F(Interleaved, SaveRefusesAReadOnlyFileAndKeepsTheEditsUnsaved) {
   testing_support::ScratchFolder dir;
   ASSERT_TRUE(dir.ok());
-  QUORVIN_EXPECT_AS_OTHER_USER([&] {
+  QUORVIN_EXPECT_AS_OTHER_USER(dir, [&] {
     testing_support::Findings found;
     const std::string path = dir / "locked.qvn";
     testing_support::WriteBytes(path, "old", 0444);
@@ -210,7 +204,8 @@ TEST(FlowchartFile, LoadingAppendsAfterTheOpenBoxesAndShiftsLinksOnly) {
 
 TEST(FlowchartFile, SaveAndLoadRoundTripKeepsParameterTexts) {
   ModelFixture f;
-  TempDir dir;
+  testing_support::ScratchFolder dir;
+  ASSERT_TRUE(dir.ok());
   NewDocument(f.m);
   f.AddBox(1, "Keyboard Input", "1 2 3");
   LoadFlowchart(f.m, std::string(QUORVIN_TEST_DATA) + "/params.qvn");
@@ -223,7 +218,7 @@ TEST(FlowchartFile, SaveAndLoadRoundTripKeepsParameterTexts) {
   EXPECT_EQ(t[4].Y, INT32_MAX);
   EXPECT_EQ(t[4].OutColor[5], -1);
 
-  const std::string path = (dir.path / "again.qvn").string();
+  const std::string path = dir / "again.qvn";
   f.dialogs.fileAnswers = {path};
   ASSERT_TRUE(SaveDocument(f.m, 2, SaveMode::SaveAs));
   EXPECT_EQ(ReadFile(path), Golden("params.qvn")) << "saving what was loaded writes the same file";
@@ -370,13 +365,14 @@ TEST(FlowchartFile, ReaderSaysACountOverTheBoxLimitIsOne) {
 
 TEST(FlowchartFile, BoxLimitCountsTheOpenBoxes) {
   ModelFixture f;
-  TempDir dir;
+  testing_support::ScratchFolder dir;
+  ASSERT_TRUE(dir.ok());
   NewDocument(f.m);
   for (int i = 0; i < 340; ++i) f.AddBox(1, "Sin");
   auto fileOf = [&](int n) {
     std::string text = std::to_string(n) + "\r\n";
     for (int i = 0; i < n; ++i) text += "Sin~\r\n0~-1~-1~0~0~0~0~0~0~0~0~0~0\r\n0~0~\r\n";
-    const fs::path p = dir.path / (std::to_string(n) + ".qvn");
+    const fs::path p = dir / (std::to_string(n) + ".qvn");
     WriteFile(p, text + "\r\n");
     return p.string();
   };
@@ -405,13 +401,14 @@ class CorruptFile : public ::testing::TestWithParam<CorruptCase> {};
 TEST_P(CorruptFile, ChangesNothingAndSaysWhy) {
   const CorruptCase& c = GetParam();
   ModelFixture f;
-  TempDir dir;
+  testing_support::ScratchFolder dir;
+  ASSERT_TRUE(dir.ok());
   NewDocument(f.m);
   f.AddBox(1, "Sin", "box1");
   f.m.documents.docInfo[1].Changed = true;
   const BoxTable table = f.m.table;
   const std::vector<DocInfo> infoBefore = f.m.documents.docInfo;
-  const fs::path p = dir.path / "bad.qvn";
+  const fs::path p = dir / "bad.qvn";
   WriteFile(p, c.text);
 
   LoadFlowchart(f.m, p.string());
@@ -620,8 +617,9 @@ TEST(FlowchartFile, ReaderTakesAFileAfterItsUtf8ByteOrderMark) {
     EXPECT_EQ(FlowchartBoxCount(mark + text), FlowchartBoxCount(text)) << text;
   }
   ModelFixture f;
-  TempDir dir;
-  const fs::path p = dir.path / "marked.qvn";
+  testing_support::ScratchFolder dir;
+  ASSERT_TRUE(dir.ok());
+  const fs::path p = dir / "marked.qvn";
   WriteFile(p, mark + Golden("interleaved.qvn"));
   EXPECT_TRUE(LoadFlowchart(f.m, p.string()));
   EXPECT_TRUE(f.dialogs.messages.empty()) << f.dialogs.messages.at(0).text;
@@ -695,7 +693,8 @@ TEST_F(UnreadablePath, AFileTheUserMayNotRead) {
   testing_support::ScratchFolder dir;
   ASSERT_TRUE(dir.ok());
   testing_support::WriteBytes(dir / "secret.qvn", Golden("interleaved.qvn"), 0200);
-  QUORVIN_EXPECT_AS_OTHER_USER([&] { return Refused(dir / "secret.qvn", "Permission denied"); });
+  QUORVIN_EXPECT_AS_OTHER_USER(dir,
+                               [&] { return Refused(dir / "secret.qvn", "Permission denied"); });
 }
 
 // A file far larger than any flowchart (350 boxes) is not read into memory

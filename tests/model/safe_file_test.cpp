@@ -74,7 +74,7 @@ TEST(WriteFileSafely, ReplacingKeepsThePermissionBits) {
   ScratchFolder dir;
   ASSERT_TRUE(dir.ok());
   EXPECT_EQ(ModesKeptWhenReplacing(dir, "mine"), "");
-  QUORVIN_EXPECT_AS_OTHER_USER([&] { return ModesKeptWhenReplacing(dir, "other"); });
+  QUORVIN_EXPECT_AS_OTHER_USER(dir, [&] { return ModesKeptWhenReplacing(dir, "other"); });
   EXPECT_EQ(dir.listing(), "mine0600 mine0604 mine0640 mine0660 mine0700 mine0755 other0600 "
                            "other0604 other0640 other0660 other0700 other0755");
 }
@@ -129,7 +129,7 @@ TEST(WriteFileSafely, WritesThroughSymbolicLinksToTheFileTheyName) {
 TEST(WriteFileSafely, RefusesAFileTheUserMayNotWriteAndLeavesIt) {
   ScratchFolder dir;
   ASSERT_TRUE(dir.ok());
-  QUORVIN_EXPECT_AS_OTHER_USER([&] {
+  QUORVIN_EXPECT_AS_OTHER_USER(dir, [&] {
     Findings found;
     const std::string locked = dir / "locked.qvn";
     WriteBytes(locked, "old", 0444);
@@ -258,6 +258,19 @@ void MakeOld(const std::string& path) {
   ::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW);
 }
 
+// The name of the temporary file of a StoppedSave of chart.qvn, when the
+// folder holds these two files only, or "". Its last change is set an hour
+// back, so that only the save's lock on it tells that it is no leftover.
+std::string HeldTemporaryFile(const ScratchFolder& dir) {
+  const std::string listing = dir.listing();
+  const std::string held = listing.substr(0, listing.find(' '));
+  if (listing != held + " chart.qvn" ||
+      held.size() != std::string(".chart.qvn.12345678.saving").size())
+    return "";
+  MakeOld(dir / held);
+  return held;
+}
+
 // A save killed half-way leaves its temporary file beside the document. A
 // later save of the same file removes it once no process holds it and it has
 // not changed for a minute; a save still under way in another process,
@@ -269,10 +282,9 @@ TEST(WriteFileSafely, ASaveRemovesWhatKilledSavesOfTheSameFileLeft) {
   WriteBytes(path, "old");
   StoppedSave running(path);
   ASSERT_TRUE(running.stopped());
-  const std::string listing = dir.listing();
-  ASSERT_EQ(listing.size(), std::string("chart.qvn .chart.qvn.12345678.saving").size()) << listing;
-  const std::string underWay = dir / listing.substr(0, listing.find(' '));
-  MakeOld(underWay);
+  const std::string held = HeldTemporaryFile(dir);
+  ASSERT_NE(held, "") << dir.listing();
+  const std::string underWay = dir / held;
 
   WriteBytes(dir / ".chart.qvn.killed00.saving", "half a flowchart");
   WriteBytes(dir / "precious", "kept");
@@ -349,6 +361,93 @@ TEST(WriteFileSafely, AFileIsSweptOfLeftoversAtItsFirstSaveOfTheRun) {
   EXPECT_EQ(ReadBytes(path), "third");
 }
 
+// A save under way that is the only file of its kind keeps the sweep
+// pending: once that save has been killed, the next save removes its file.
+TEST(WriteFileSafely, ASaveUnderWayAloneIsLookedAtAgainAtTheNextSave) {
+  ScratchFolder dir;
+  ASSERT_TRUE(dir.ok());
+  const std::string path = dir / "chart.qvn";
+  WriteBytes(path, "old");
+  StoppedSave running(path);
+  ASSERT_TRUE(running.stopped());
+  const std::string held = HeldTemporaryFile(dir);
+  ASSERT_NE(held, "") << dir.listing();
+
+  ASSERT_TRUE(WriteFileSafely(path, "new"));
+  EXPECT_EQ(dir.listing(), held + " chart.qvn") << "the save under way keeps its file";
+  running.kill();
+  ASSERT_TRUE(WriteFileSafely(path, "newer"));
+  EXPECT_EQ(dir.listing(), "chart.qvn") << "the folder was not looked at again";
+}
+
+// A leftover the sweep could not remove, since it could not be opened or
+// its folder took no removal then, is looked at again at the next save.
+// Permissions mean nothing to root: the check runs as another user.
+TEST(WriteFileSafely, ALeftoverThatCouldNotBeRemovedIsLookedAtAgain) {
+  ScratchFolder dir;
+  ASSERT_TRUE(dir.ok());
+  QUORVIN_EXPECT_AS_OTHER_USER(dir, [&] {
+    using Step = void (*)(const std::string& folder, const std::string& leftover);
+    const struct {
+      std::string name;
+      Step hold, release;
+    } cases[] = {
+        {"unreadable",
+         [](const std::string&, const std::string& leftover) { ::chmod(leftover.c_str(), 0); },
+         [](const std::string&, const std::string& leftover) {
+           ::chmod(leftover.c_str(), 0600);
+         }},
+        {"shut",
+         [](const std::string& folder, const std::string&) { ::chmod(folder.c_str(), 0555); },
+         [](const std::string& folder, const std::string&) { ::chmod(folder.c_str(), 0777); }},
+    };
+    Findings found;
+    for (const auto& c : cases) {
+      const std::string folder = dir / c.name;
+      std::filesystem::create_directory(folder);
+      const std::string path = folder + "/chart.qvn";
+      const std::string leftover = folder + "/.chart.qvn.killed00.saving";
+      WriteBytes(path, "old");
+      WriteBytes(leftover, "half a flowchart");
+      MakeOld(leftover);
+      c.hold(folder, leftover);
+      (void)WriteFileSafely(path, "new");  // the shut folder refuses it
+      found.expect(dir.listing(c.name) == ".chart.qvn.killed00.saving chart.qvn",
+                   c.name + ": held, the folder holds " + dir.listing(c.name));
+      c.release(folder, leftover);
+      std::string error;
+      found.expect(WriteFileSafely(path, "newer", &error), c.name + ": not saved: " + error);
+      found.expect(dir.listing(c.name) == "chart.qvn",
+                   c.name + ": released, the folder holds " + dir.listing(c.name));
+    }
+    return found.text;
+  });
+}
+
+// A temporary name keeps 200 bytes for the file's name: a name of that
+// length or longer shares its temporary names with every longer one that
+// starts with the same 200 bytes, so a save cannot tell its leftovers from
+// theirs and leaves them. A shorter name's are its own.
+TEST(WriteFileSafely, LeftoversOfANameTooLongToTellApartAreLeft) {
+  ScratchFolder dir;
+  ASSERT_TRUE(dir.ok());
+  const struct {
+    std::size_t length;
+    bool swept;
+  } cases[] = {{199, true}, {200, false}, {201, false}};
+  for (const auto& c : cases) {
+    const std::string folder = std::to_string(c.length);
+    std::filesystem::create_directory(dir / folder);
+    const std::string name(c.length, 'n');
+    const std::string leftover = "." + name.substr(0, 200) + ".killed00.saving";
+    WriteBytes(dir / (folder + "/" + leftover), "half a flowchart");
+    MakeOld(dir / (folder + "/" + leftover));
+    std::string error;
+    ASSERT_TRUE(WriteFileSafely(dir / (folder + "/" + name), "saved", &error)) << error;
+    EXPECT_EQ(dir.listing(folder), c.swept ? name : leftover + " " + name) << c.length;
+  }
+}
+
 // The same name in another folder is another file, also when both are
 // named relative to the working directory.
 TEST(WriteFileSafely, ARelativeNameInAnotherWorkingDirectoryIsSweptAsAnotherFile) {
@@ -396,7 +495,7 @@ TEST(ReadWholeFile, ReadsEveryByteOrSaysWhyNot) {
   }
 
   WriteBytes(dir / "secret.qvn", "hidden", 0000);
-  QUORVIN_EXPECT_AS_OTHER_USER([&] {
+  QUORVIN_EXPECT_AS_OTHER_USER(dir, [&] {
     Findings found;
     std::string got, error;
     found.expect(ReadWholeFile(dir / "secret.qvn", got, &error) == ReadOutcome::kFailed,

@@ -289,7 +289,7 @@ TEST(UnreadableSettingsFile, AFileTheUserMayNotRead) {
   ScratchFolder dir;
   ASSERT_TRUE(dir.ok());
   WriteBytes(dir / "quorvin.ini", kWidth3, 0000);
-  QUORVIN_EXPECT_AS_OTHER_USER([&] {
+  QUORVIN_EXPECT_AS_OTHER_USER(dir, [&] {
     Findings found;
     Preferences prefs = DesignPreferences();
     const SettingsRead read = ReadSettingsFile(dir / "", prefs);

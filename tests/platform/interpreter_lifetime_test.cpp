@@ -14,6 +14,7 @@
 #include <string>
 
 #include "platform/interpreter_link.h"
+#include "tests/support/file_sandbox.h"
 #include "tests/support/qt_application.h"
 
 namespace quorvin {
@@ -74,11 +75,18 @@ pid_t InterpreterPid(QProcess& host) {
 
 TEST(InterpreterLifetime, AKilledProgramTakesItsRunningInterpreterWithIt) {
   testing_support::EnsureGuiApplication();
+  // A killed program cannot remove the folder of its interpreter's stand-in
+  // functions: link_host makes its folders in one of the test's own.
+  testing_support::ScratchFolder temporary;
+  ASSERT_TRUE(temporary.ok());
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("TMPDIR", QString::fromStdString(temporary.path()));
   for (const auto& [name, program] : {std::pair{"started directly", UsrOctave()},
                                       std::pair{"started by a forking launcher",
                                                 Launched(UsrOctave())}}) {
     SCOPED_TRACE(name);
     QProcess host;
+    host.setProcessEnvironment(environment);
     host.start(QUORVIN_LINK_HOST, QStringList{program.path} + program.arguments);
     ASSERT_TRUE(host.waitForStarted(5000));
     Reaper interpreter{InterpreterPid(host)};

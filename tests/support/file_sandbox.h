@@ -25,13 +25,42 @@
 
 namespace quorvin::testing_support {
 
+// Whether a user who is neither the owner nor of the group of any folder on
+// the way may pass through each of them to dir.
+inline bool EveryoneMayEnter(const std::filesystem::path& dir) {
+  std::error_code error;
+  std::filesystem::path step = std::filesystem::canonical(dir, error);
+  if (error) return false;
+  for (;;) {
+    struct stat st {};
+    if (::stat(step.c_str(), &st) != 0 || (st.st_mode & S_IXOTH) == 0) return false;
+    if (step == step.root_path()) return true;
+    step = step.parent_path();
+  }
+}
+
+// Where scratch folders are made: the temporary directory. A check of
+// root's runs as another user, who cannot reach into a private temporary
+// directory (mode 0700, as mktemp -d makes it and many CI runners set
+// TMPDIR to one); root's folders then go to the first of the system's shared
+// temporary directories that every user may enter, and stay in the private
+// one only where there is none (such a check then says why and skips).
+inline std::filesystem::path ScratchBase() {
+  std::error_code error;
+  std::filesystem::path own = std::filesystem::temp_directory_path(error);
+  if (error) own = "/tmp";
+  if (::geteuid() != 0 || EveryoneMayEnter(own)) return own;
+  for (const char* shared : {"/tmp", "/var/tmp", "/dev/shm"})
+    if (EveryoneMayEnter(shared) && ::access(shared, W_OK | X_OK) == 0) return shared;
+  return own;
+}
+
 // A fresh folder in the temporary directory that every user may write in;
 // removed with all it holds.
 class ScratchFolder {
  public:
   ScratchFolder() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "quorvin-files-XXXXXX").string();
+    std::string pattern = (ScratchBase() / "quorvin-files-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) return;
     path_ = pattern;
     ::chmod(path_.c_str(), 0777);
@@ -44,6 +73,7 @@ class ScratchFolder {
   ScratchFolder& operator=(const ScratchFolder&) = delete;
 
   bool ok() const { return !path_.empty(); }
+  std::string path() const { return path_.string(); }
   std::string operator/(const std::string& name) const { return (path_ / name).string(); }
   // The names the folder (or its subfolder sub) holds, sorted, so a
   // left-over temporary file shows.
@@ -92,8 +122,11 @@ struct ChildRun {
 // Runs check in a child process and hands back its findings. With
 // asOtherUser, a child of root first becomes "nobody" (user and group 65534
 // when the user database has no such entry); a child of any other user stays
-// who it is.
-inline ChildRun RunInChild(const std::function<std::string()>& check, bool asOtherUser) {
+// who it is. The check does not run (ran is false, and result says why)
+// when root cannot become that user, or that user cannot enter the folder
+// mustReach (when given) and write in it.
+inline ChildRun RunInChild(const std::function<std::string()>& check, bool asOtherUser,
+                           const std::string& mustReach = "") {
   int fds[2];
   if (::pipe(fds) != 0) return {true, std::string("no pipe: ") + std::strerror(errno)};
   std::fflush(nullptr);
@@ -109,9 +142,16 @@ inline ChildRun RunInChild(const std::function<std::string()>& check, bool asOth
       if (const passwd* pw = ::getpwnam("nobody")) uid = pw->pw_uid, gid = pw->pw_gid;
       if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0 ||
           ::geteuid() == 0) {
-        out = "root cannot become user " + std::to_string(uid) + ": " + std::strerror(errno);
+        out = "no user other than root to check permissions as: root cannot become user " +
+              std::to_string(uid) + ": " + std::strerror(errno);
         code = 2;
       }
+    }
+    if (code == 0 && !mustReach.empty() && ::access(mustReach.c_str(), W_OK | X_OK) != 0) {
+      out = "user " + std::to_string(::geteuid()) + " cannot reach the scratch folder " +
+            mustReach + " (" + std::strerror(errno) +
+            "): no temporary directory every user may enter";
+      code = 2;
     }
     if (code == 0) {
       try {
@@ -147,13 +187,14 @@ inline ChildRun RunInChild(const std::function<std::string()>& check, bool asOth
 
 }  // namespace quorvin::testing_support
 
-// Runs a check (a callable returning its findings' text) as a user other
-// than root, in a child process. Skips the test only when no other
-// user can be had.
-#define QUORVIN_EXPECT_AS_OTHER_USER(...)                                                 \
-  do {                                                                                    \
-    const auto run_ = ::quorvin::testing_support::RunInChild(__VA_ARGS__, true);          \
-    if (!run_.ran) GTEST_SKIP() << "no user other than root to check permissions as: " \
-                                << run_.result;                                           \
-    EXPECT_EQ(run_.result, "");                                                           \
+// Runs a check (a callable returning its findings' text) on the files of a
+// ScratchFolder as a user other than root, in a child process. Skips the
+// test, saying why, only when no other user can be had or that user cannot
+// reach the folder.
+#define QUORVIN_EXPECT_AS_OTHER_USER(folder, ...)                                          \
+  do {                                                                                     \
+    const auto run_ =                                                                      \
+        ::quorvin::testing_support::RunInChild(__VA_ARGS__, true, (folder).path());        \
+    if (!run_.ran) GTEST_SKIP() << run_.result;                                            \
+    EXPECT_EQ(run_.result, "");                                                            \
   } while (0)
