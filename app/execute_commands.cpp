@@ -136,7 +136,9 @@ void mnuExeFile_Click(Model& model, int doc, CompileQuestions& host, const RunSt
   Guarded(host, [&] {
     const std::optional<std::string> file = host.saveFileAs(kMFileFilter, "");
     if (!file) return;
-    const std::string text = Compiler(model, host).CompileFlowchart(CompileMode::Text, doc);
+    Compiler compiler(model, host);
+    compiler.setScriptFile(*file);
+    const std::string text = compiler.CompileFlowchart(CompileMode::Text, doc);
     if (text.empty()) {
       host.messageBox("No file to make, check your algorithm.", style::kExclamation, kAppTitle);
       return;

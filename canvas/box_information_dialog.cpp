@@ -60,6 +60,17 @@ void AddLinkRows(QWidget* parent, std::array<QLabel*, N>& labels,
   }
 }
 
+// The first of text's lines and, in place of the rest, a last line that
+// says how many are not shown: rows lines in all. Text of no more than rows
+// lines stays as it is.
+QString FirstLines(const QString& text, int rows) {
+  const QStringList lines = text.split('\n');
+  if (lines.size() <= rows) return text;
+  const qsizetype kept = std::max(rows - 1, 1);
+  return lines.first(kept).join('\n') +
+         QString("\n... and %1 more lines").arg(lines.size() - kept);
+}
+
 template <std::size_t N>
 void ShowLinkRows(std::array<QLabel*, N>& labels, std::array<QCheckBox*, N>& checks,
                   const std::array<LinkRow, N>& rows) {
@@ -136,6 +147,7 @@ void BoxInformationDialog::fill(const BoxInformation& info) {
   chkLockedInputs->setVisible(info.showLockedInputs);
   chkLockedOutputs->setVisible(info.showLockedOutputs);
   lblEmpty->setText(DisplayText(info.emptySlots));
+  cutFunctionLines();
   fitTexts();
   fitFunctionLines();
 }
@@ -166,6 +178,20 @@ void BoxInformationDialog::fitTexts() {
   for (QWidget* w : rightColumn) w->move(w->x() + extra, w->y());
 }
 
+void BoxInformationDialog::cutFunctionLines() {
+  // A file may give a function any number of lines, and the window stays
+  // within its screen: the first row keeps its place, and as many further
+  // rows as the screen has room for follow it.
+  const QScreen* shownOn = screen();
+  if (lblfunc->isHidden() || shownOn == nullptr) return;
+  const int room = shownOn->availableGeometry().height() - height() - kFrameHeight;
+  const int furtherRows = std::max(room / QFontMetrics(lblfunc->font()).lineSpacing(), 1);
+  const QString shown = FirstLines(lblfunc->text(), 1 + furtherRows);
+  if (shown == lblfunc->text()) return;
+  lblfunc->setText(shown);
+  lblfunc->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
 void BoxInformationDialog::fitFunctionLines() {
   // A formula without placeholders is stored on two lines, the line that
   // passes the first input on before it. The first line keeps the row it
@@ -173,15 +199,7 @@ void BoxInformationDialog::fitFunctionLines() {
   // stands as far above Label1 as a single line does.
   if (lblfunc->isHidden()) return;
   const auto furtherLines = static_cast<int>(lblfunc->text().count('\n'));
-  int extra = furtherLines * QFontMetrics(lblfunc->font()).lineSpacing();
-  // A file may give a function any number of lines: the window stays
-  // within its screen, and the lines past its bottom are cut.
-  bool cut = false;
-  if (const QScreen* shownOn = screen(); shownOn != nullptr) {
-    const int room = shownOn->availableGeometry().height() - height() - kFrameHeight;
-    cut = extra > room;
-    extra = std::min(extra, room);
-  }
+  const int extra = furtherLines * QFontMetrics(lblfunc->font()).lineSpacing();
   if (extra <= 0) return;
   setFixedSize(width(), height() + extra);
   const int rowTop = lblfunc->y();
@@ -189,7 +207,6 @@ void BoxInformationDialog::fitFunctionLines() {
     if (w->y() > rowTop) w->move(w->x(), w->y() + extra);
   // The row was laid out a pixel into Label1's; grown, it ends where Label1 begins.
   lblfunc->resize(lblfunc->width(), Label1->y() - rowTop);
-  if (cut) lblfunc->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 BoxInformationAnswer BoxInformationDialog::answer() const {

@@ -55,6 +55,9 @@ class BoxInformationDialog : public QDialog {
 
  private:
   void fill(const BoxInformation& info);
+  // Cuts a function of more lines than the screen has room for at a whole
+  // line, its last row saying how many lines follow.
+  void cutFunctionLines();
   // Widens the window, its text rows and its right-hand column alike, so
   // that the longest name or line of a function shown is whole.
   void fitTexts();

@@ -3,8 +3,11 @@
 // and file dialogs of the window, and the matrix-entry grid.
 
 #include <QDialog>
+#include <QFileDialog>
 #include <QWidget>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "compiler/compile_questions.h"
@@ -36,16 +39,26 @@ class WindowQuestions : public CompileQuestions {
   std::optional<std::string> openFile(const std::string& filter) override {
     return qt_.openFile(filter);
   }
-  // The window's dialog offers the name last chosen in it when it is given
-  // none: Write to file and the ASCII file outputs of its compiles. (The
-  // flowchart's own Save As asks through the model, which keeps the name of
-  // each document itself.)
+  // Given no name, the window's dialog offers the script last chosen in it
+  // (Write to file). The flowchart's own Save As asks through the model,
+  // which keeps the name of each document itself, and the ASCII file
+  // outputs ask with saveDataFileAs, whose names are kept apart: neither
+  // offers the other's file, which it would overwrite.
   std::optional<std::string> saveFileAs(const std::string& filter,
                                         const std::string& initialName) override {
     std::optional<std::string> chosen =
-        qt_.saveFileAs(filter, initialName.empty() ? lastSaveName_ : initialName);
-    if (chosen) lastSaveName_ = *chosen;
+        qt_.saveFileAs(filter, initialName.empty() ? lastScriptName_ : initialName);
+    if (chosen) lastScriptName_ = *chosen;
     return chosen;
+  }
+  // The ASCII file output's dialog, titled for its box; it offers what it
+  // is given and nothing else.
+  std::optional<std::string> saveDataFileAs(const std::string& filter, const std::string& title,
+                                            const std::string& offered) override {
+    const std::unique_ptr<QFileDialog> dialog = qt_.saveDialog(filter, offered);
+    dialog->setWindowTitle(DisplayText(title));
+    dialog->exec();
+    return qt_.takeAnswer(*dialog);
   }
   // frmMatrix over the window: the literal its OK built, or the fresh
   // grid's when it was closed any other way.
@@ -62,7 +75,7 @@ class WindowQuestions : public CompileQuestions {
  private:
   QWidget* window_;
   QtQuestions qt_;
-  std::string lastSaveName_;
+  std::string lastScriptName_;
   ShowDialog showDialog_;
 };
 

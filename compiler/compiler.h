@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "compiler/compile_questions.h"
@@ -56,6 +57,12 @@ class Compiler {
   // Whether every box linked to target's entries is done; appends the
   // assignment of every Pickup box it meets to code.
   bool InputsReady(std::string& code, int target);
+
+  // The file the script of the compiles to come is to be written to (Write
+  // to file), which no ASCII file output box may choose for its data; empty
+  // when the script goes to no file.
+  void setScriptFile(std::string path) { scriptFile_ = std::move(path); }
+  const std::string& scriptFile() const { return scriptFile_; }
 
   WorkList& work() { return work_; }
   const WorkList& work() const { return work_; }
@@ -166,6 +173,7 @@ class Compiler {
   CompileQuestions& questions_;
   ExecutionHook* execution_;
   KeyboardAnswerKeeper keepAnswer_;
+  std::string scriptFile_;
   WorkList work_;
 
   // State of one compile.

@@ -19,6 +19,12 @@ std::optional<std::string> FunctionNameForFile(const std::string& path);
 std::string MFileContents(const std::string& script,
                           const std::optional<std::string>& functionName);
 
+// Whether a and b name one file: the same path once "." and ".." and the
+// symbolic links on the way are resolved as far as the path exists (a
+// script about to be written need not exist yet), or two names of one
+// existing file. A path that cannot be resolved is compared as it stands.
+bool NamesTheSameFile(const std::string& a, const std::string& b);
+
 // Writes bytes to path, replacing the file as WriteFileSafely does: a script
 // that cannot be written leaves the old one whole. False, with error (when
 // given) saying why, when the file could not be written completely. Never

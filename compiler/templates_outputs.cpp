@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "compiler/script_delivery.h"
 #include "compiler/templates_arms.h"
 #include "compiler/templates_text.h"
 #include "compiler/valueless_boxes.h"
@@ -56,7 +55,7 @@ void writeEigenvectors(ArmContext& ctx) {
 // but the box is done so that what follows it is compiled.
 void writeAsciiFileOutput(ArmContext& ctx) {
   if (!ctx.ready()) return;
-  const auto path = ctx.questions.saveFileAs(kMFileFilter, "");
+  const auto path = ctx.questions.askForDataFile(ctx.q, ctx.compiler.scriptFile());
   if (path) {
     ctx.script += "save " + pathAsCommandWord(*path) + " " + boxName(ctx.in(1)) + " -ascii ;" +
                   NL;

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -26,6 +27,7 @@
 #include <optional>
 
 #include "app/text_results_window.h"
+#include "canvas/window_questions.h"
 #include "model/settings_store.h"
 #include "platform/interpreter_link.h"
 #include "tests/support/editor_backdoor.h"
@@ -869,6 +871,115 @@ TEST_F(ExecuteCommands, WriteToFileWithAndWithoutFunctionHeader) {
   mnuExeFile_Click(model, 1, saver, run);
   EXPECT_EQ(saver.messages.size(), 1u);
   EXPECT_TRUE(saver.prompts.empty());
+}
+
+// Answers the modal dialogs a command opens, each in turn with the next
+// step; one that finds no step left, or a step that finds no dialog of its
+// kind, closes it, so a command that asks otherwise than expected ends.
+class ModalAnswers {
+ public:
+  using Step = std::function<void(QWidget& modal)>;
+  explicit ModalAnswers(std::vector<Step> steps) : steps_(std::move(steps)) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] { answerNew(); });
+    timer_.start(5);
+  }
+  std::size_t answered() const { return next_; }
+
+  // What a file dialog showed: its title, and the file it offered (its
+  // folder when it offered none).
+  struct Shown {
+    std::string title, offered;
+    bool offeredAFile() const { return !QFileInfo(QString::fromStdString(offered)).isDir(); }
+  };
+  // A file dialog: notes what it shows, then saves as chosen.
+  static Step SaveAs(const QString& chosen, std::vector<Shown>& seen) {
+    return [chosen, &seen](QWidget& modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(&modal);
+      if (dialog == nullptr) return modal.close(), void();
+      seen.push_back({dialog->windowTitle().toStdString(),
+                      dialog->selectedFiles().value(0).toStdString()});
+      // The dialog leaves the name typed in its focused name field alone.
+      if (QWidget* focused = dialog->focusWidget()) focused->clearFocus();
+      dialog->selectFile(chosen);
+      dialog->QDialog::accept();  // as the Save button does once a replace is confirmed
+    };
+  }
+  // A message box: notes its text, then presses its default button.
+  static Step Message(std::vector<std::string>& told) {
+    return [&told](QWidget& modal) {
+      auto* box = qobject_cast<QMessageBox*>(&modal);
+      if (box == nullptr) return modal.close(), void();
+      told.push_back(box->text().toStdString());
+      box->defaultButton()->click();
+    };
+  }
+
+ private:
+  void answerNew() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || modal->property("answered").toBool()) return;
+    modal->setProperty("answered", true);
+    if (next_ < steps_.size())
+      steps_[next_++](*modal);
+    else
+      modal->close();
+  }
+  std::vector<Step> steps_;
+  std::size_t next_ = 0;
+  QTimer timer_;
+};
+
+// Write to file asks for the script, t3mean.m, and then compiles; the
+// ASCII file output box's dialog that follows names the box and offers no
+// file, not the script, which it would have the script overwrite when it
+// runs. Chosen there, the script is refused with a message and the dialog
+// asks again; the next Write to file offers the script again, and the box
+// its data file.
+TEST_F(ExecuteCommands, WriteToFileNeverOffersTheScriptForAnAsciiFileOutput) {
+  SetBox(boxes, 1, "Constant Input", "[1 2 3]", -1, 2);
+  SetBox(boxes, 2, "Ascii File Output", "", 1, -1);
+  boxes[2].OutLink = {0, -1, -1, -1, -1, -1};
+  boxes.nextBox = 3;
+  QTemporaryDir dir;
+  const QString folder = QDir(dir.path()).canonicalPath();
+  const QString script = folder + "/t3mean.m", data = folder + "/t3mean.txt";
+  WindowQuestions window(nullptr);
+  std::vector<ModalAnswers::Shown> seen;
+  std::vector<std::string> told;
+  const auto titles = [&seen] {
+    std::vector<std::string> shown;
+    for (const auto& dialog : seen) shown.push_back(dialog.title);
+    return shown;
+  };
+  {
+    const ModalAnswers answers({ModalAnswers::SaveAs(script, seen),
+                                ModalAnswers::SaveAs(script, seen), ModalAnswers::Message(told),
+                                ModalAnswers::SaveAs(data, seen), ModalAnswers::Message(told),
+                                ModalAnswers::Message(told)});
+    mnuExeFile_Click(model, 1, window, run);
+    EXPECT_EQ(answers.answered(), 6u);
+  }
+  EXPECT_EQ(titles(), (std::vector<std::string>{"Save As", "Save As: box2", "Save As: box2"}));
+  for (const auto& dialog : seen)
+    EXPECT_FALSE(dialog.offeredAFile()) << dialog.title << " offered " << dialog.offered;
+  EXPECT_EQ(told, (std::vector<std::string>{
+                      "box2 cannot save its data in the script being written:\n" +
+                          script.toStdString() + "\nChoose another file.",
+                      "Done !", "Do you want to add a function header ?"}));
+  EXPECT_EQ(readFile(script), "function t3mean;\r\nbox1=[1 2 3];\r\nsave " + data.toStdString() +
+                                  " box1 -ascii ;\r\nend\r\n\r\n");
+
+  seen.clear();
+  {
+    const ModalAnswers answers({ModalAnswers::SaveAs(script, seen),
+                                ModalAnswers::SaveAs(data, seen), ModalAnswers::Message(told),
+                                ModalAnswers::Message(told)});
+    mnuExeFile_Click(model, 1, window, run);
+  }
+  EXPECT_EQ(titles(), (std::vector<std::string>{"Save As", "Save As: box2"}));
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0].offered, script.toStdString());
+  EXPECT_EQ(seen[1].offered, data.toStdString());
 }
 
 TEST_F(ExecuteCommands, NothingCompiledMeansNoFileAndAnEmptyClipboard) {

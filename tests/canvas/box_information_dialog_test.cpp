@@ -233,6 +233,53 @@ TEST_F(BoxInformationDialogTest, FunctionOfManyLinesKeepsTheWindowOnItsScreen) {
   EXPECT_TRUE(d.lblfunc->alignment() & Qt::AlignTop) << "cut at the bottom, not the top";
 }
 
+// A formula of lines numbered x1=0; up to xN=0;, the first after the
+// label's "Function: ".
+std::string NumberedLines(int count) {
+  std::string params;
+  for (int line = 1; line <= count; ++line)
+    params += (line > 1 ? "\r\n" : "") + std::string("x") + std::to_string(line) + "=0;";
+  return params;
+}
+
+// A formula with more lines than the screen has room for ends at a whole
+// line, and its last row says how many lines are not shown, so that nobody
+// takes what shows for the whole formula. One line fewer than the cut
+// window has rows shows whole, as a formula that fits always has.
+TEST_F(BoxInformationDialogTest, AFormulaCutAtTheScreenSaysHowManyLinesFollow) {
+  const int lineSpacing = QFontMetrics(BoxInformationDialog(m, Box("Cos"), colours).lblfunc->font())
+                              .lineSpacing();
+  const int many = Box("Compute Function", NumberedLines(201));
+  const BoxInformationDialog cut(m, many, colours);
+  const QStringList rows = cut.lblfunc->text().split('\n');
+  const auto kept = static_cast<int>(rows.size()) - 1;
+  ASSERT_GE(kept, 1);
+  ASSERT_LT(kept, 200) << "the offscreen screen has no room for 201 lines";
+  EXPECT_EQ(rows.back(), QString("... and %1 more lines").arg(201 - kept));
+  EXPECT_EQ(rows.front(), "Function: x1=0;");
+  EXPECT_EQ(rows[kept - 1], QString("x%1=0;").arg(kept));
+  EXPECT_LE(TextHeight(*cut.lblfunc), cut.lblfunc->contentsRect().height())
+      << "every row shown is whole";
+  EXPECT_LT(cut.lblfunc->contentsRect().height(), TextHeight(*cut.lblfunc) + lineSpacing)
+      << "and no room is left for half of another";
+  EXPECT_FALSE(cut.lblfunc->geometry().intersects(cut.Label1->geometry()));
+
+  const struct {
+    int lines;
+    QString lastRow;
+  } edges[] = {
+      {kept + 1, QString("x%1=0;").arg(kept + 1)},   // as many lines as rows: whole
+      {kept + 2, QString("... and 2 more lines")},  // one more: the last two give way
+  };
+  for (const auto& edge : edges) {
+    SCOPED_TRACE(edge.lines);
+    const BoxInformationDialog d(m, Box("Compute Function", NumberedLines(edge.lines)), colours);
+    EXPECT_EQ(d.lblfunc->text().split('\n').size(), kept + 1);
+    EXPECT_EQ(d.lblfunc->text().split('\n').back(), edge.lastRow);
+    EXPECT_LE(TextHeight(*d.lblfunc), d.lblfunc->contentsRect().height());
+  }
+}
+
 TEST_F(BoxInformationDialogTest, RecordTextsAreShownAsPlainText) {
   const int s = Box("<b>Input</b>"), n = Box("Compute Function", "<i>f</i>");
   Link(s, 1, n, 1);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -57,6 +58,37 @@ TEST(WindowQuestions, ASaveAsGivenNoNameOffersTheNameLastChosenInThisWindow) {
   AnswerNextSaveAs("");
   otherWindow.saveFileAs(kMFileFilter, "");
   EXPECT_NE(offered, script);
+}
+
+// An ASCII file output box's dialog says which box asks and offers only
+// the name it is given: neither the script last chosen nor anything else
+// its window remembers.
+TEST(WindowQuestions, ADataFileDialogNamesItsBoxAndOffersWhatItIsGiven) {
+  testing_support::EnsureGuiApplication();
+  QTemporaryDir dir;
+  const QString folder = QDir(dir.path()).canonicalPath();
+  const QString script = folder + "/t3mean.m", data = folder + "/t3mean.txt";
+  WindowQuestions window(nullptr);
+  AnswerNextSaveAs(script);
+  window.saveFileAs(kMFileFilter, "");
+
+  QString title;
+  QTimer::singleShot(0, [&title] {
+    if (QWidget* modal = QApplication::activeModalWidget()) title = modal->windowTitle();
+  });
+  const QString& offered = AnswerNextSaveAs(data);
+  EXPECT_EQ(window.saveDataFileAs(kMFileFilter, "Save As: box3", ""), data.toStdString());
+  EXPECT_EQ(title, "Save As: box3");
+  EXPECT_TRUE(QFileInfo(offered).isDir()) << offered.toStdString() << ": no file is offered";
+
+  AnswerNextSaveAs("");
+  EXPECT_EQ(window.saveDataFileAs(kMFileFilter, "Save As: box3", data.toStdString()),
+            std::nullopt);
+  EXPECT_EQ(offered, data);
+
+  AnswerNextSaveAs("");
+  window.saveFileAs(kMFileFilter, "");
+  EXPECT_EQ(offered, script) << "Write to file offers the script still";
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // User input, pause, and the four output boxes: what they ask, and what
 // they write in each delivery mode.
 
+#include <filesystem>
+
 #include "templates_cases.h"
+#include "tests/support/file_sandbox.h"
 
 namespace quorvin::testing {
 namespace {
@@ -65,6 +68,76 @@ TEST(TemplateOutputs, AsciiFileOutputAsksEveryTimeAndKeepsTheRememberedName) {
                                       "save " + filter + " name \"/tmp/out.txt\"",
                                       "save " + filter + " name \"/tmp/out.txt\"",
                                       "save " + filter + " name \"/tmp/my data.txt\""}));
+}
+
+// Write to file compiles for a script file: a box that chose it for its
+// data would have the script overwrite itself when it runs. However the
+// path spells that file, the choice is told and the dialog asks again,
+// offering what was last taken for such a box, not the refused file; a
+// cancel there writes nothing, as a first cancel does. Other files,
+// beside the script or named alike, are taken.
+TEST(TemplateOutputs, AsciiFileOutputRefusesTheScriptBeingWritten) {
+  namespace fs = std::filesystem;
+  testing_support::ScratchFolder dir;
+  ASSERT_TRUE(dir.ok());
+  const std::string script = dir / "t3mean.m";
+  fs::create_directory(dir / "sub");
+  testing_support::WriteBytes(script, "box1=1;\r\n", 0600);
+  fs::create_symlink(script, dir / "link.m");
+  fs::create_hard_link(script, dir / "hard.m");
+  const std::string data = dir / "t3mean.txt";
+  const struct {
+    std::string chosen;
+    bool refused;
+  } cases[] = {
+      {script, true},
+      {dir / "./t3mean.m", true},
+      {dir / "sub/../t3mean.m", true},
+      {dir / "link.m", true},
+      {dir / "hard.m", true},
+      {dir / "T3MEAN.m", false},
+      {dir / "t3mean.m.txt", false},
+      {dir / "sub/t3mean.m", false},
+  };
+  const std::string filter = OneLine("Mathlab Files (*.m)|*.m|All Files (*.*)|*.*");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.chosen);
+    ArmBench bench;
+    bench.compiler.setScriptFile(script);
+    bench.host.answers = {data};
+    ASSERT_EQ(bench.run(6, "Ascii File Output", "", {3, -1, -1}),
+              "save " + data + " box3 -ascii ;\r\n");
+    std::vector<std::string> asked = {"save " + filter + " name \"\"",
+                                      "save " + filter + " name " + OneLine(data)};
+    if (c.refused) {
+      bench.host.answers = {c.chosen, "OK", data};
+      EXPECT_EQ(bench.run(6, "Ascii File Output", "", {3, -1, -1}),
+                "save " + data + " box3 -ascii ;\r\n");
+      asked.push_back("message 48 \"Quorvin\" " +
+                      OneLine("box6 cannot save its data in the script being written:\r\n" +
+                              c.chosen + "\r\nChoose another file."));
+      asked.push_back("save " + filter + " name " + OneLine(data));
+    } else {
+      bench.host.answers = {c.chosen};
+      EXPECT_EQ(bench.run(6, "Ascii File Output", "", {3, -1, -1}),
+                "save " + c.chosen + " box3 -ascii ;\r\n");
+    }
+    EXPECT_EQ(bench.host.questions, asked);
+  }
+
+  // Refused, then cancelled: nothing is written, and the box is done.
+  ArmBench cancelled;
+  cancelled.compiler.setScriptFile(script);
+  cancelled.host.answers = {script, "OK", ""};
+  EXPECT_EQ(cancelled.run(6, "Ascii File Output", "", {3, -1, -1}), "");
+  EXPECT_TRUE(cancelled.done(6));
+  EXPECT_EQ(cancelled.host.questions.size(), 3u);
+
+  // A compile whose script goes to no file takes every file.
+  ArmBench toTheClipboard;
+  toTheClipboard.host.answers = {script};
+  EXPECT_EQ(toTheClipboard.run(6, "Ascii File Output", "", {3, -1, -1}),
+            "save " + script + " box3 -ascii ;\r\n");
 }
 
 // Which paths reach the save command as they stand and which in

@@ -307,6 +307,23 @@ TEST(FlowchartFile, SavingRenamesOnlyWholeNamesOfTheDocumentsBoxes) {
   }
 }
 
+// What a file cannot keep, as the README says: box16 of document 2, the
+// file's only box, names box1 of document 1. The name is saved as it
+// stands, and in the file it is the number of the file's own box: opened
+// again, the box names itself.
+TEST(FlowchartFile, ANameOfAnotherDocumentsBoxComesBackNamingTheFilesBox) {
+  ModelFixture f;
+  NewDocument(f.m);
+  NewDocument(f.m);
+  for (int i = 1; i <= 15; ++i) f.AddBox(1, "Sin");
+  ASSERT_EQ(f.AddBox(2, "Matlab Command", "output=box1;"), 16);
+  const std::string saved = FormatFlowchart(f.m.table, 2);
+  const int doc = NewDocument(f.m);
+  ASSERT_TRUE(ReadFlowchartInto(f.m, doc, saved, "again.qvn"));
+  ASSERT_EQ(f.m.table.nextBox, 18);
+  EXPECT_EQ(f.m.table[17].Params, "output=box17;");
+}
+
 TEST(FlowchartFile, ReaderAcceptsLineFeedOnlyFiles) {
   std::string text = Golden("interleaved.qvn");
   std::string lf;
