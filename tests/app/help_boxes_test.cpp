@@ -128,5 +128,56 @@ TEST(HelpPlotOptions, LineNStylesTheLineDrawnForInputN) {
   EXPECT_EQ(run.value("line of box3"), "[0 0 1] none o");   // Blue, the marker alone
 }
 
+
+// A dialog closed with Esc still gives its box, with what the dialog held
+// when it opened: the plot whose OK refused it draws nothing, the constant
+// typed is not taken. Edit > Clear Boxes on the placed box takes it back.
+TEST(HelpInsertDialogs, ADialogClosedWithEscStillGivesItsBox) {
+  EXPECT_TRUE(Tells("flowcharts.html", "editing",
+                    "Closing a box's dialog with Esc or its close box does not take the box "
+                    "back: it still waits for its click and is placed, with what the dialog held "
+                    "when it opened, and none of the choices made in it."));
+  EXPECT_TRUE(Tells("flowcharts.html", "editing",
+                    "So a Plot Options dialog closed after its OK refused a plot with no input "
+                    "marked for the Y axis still gives a plot box, one that draws no plot and "
+                    "takes no arrow. To take such a box back, place it, select it and choose "
+                    "Edit > Clear Boxes."));
+  EXPECT_TRUE(Tells("getting_started.html", "steps",
+                    "(OK refuses a plot with no input marked for the Y axis)"));
+  const auto escape = [](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); };
+  DrawnByMenus chart;
+  RealDialogs asked;
+  asked.hands.push_back([&](QDialog& shown) {
+    auto& plot = dynamic_cast<PlotDialog&>(shown);
+    plot.chkInput(1, kXColumn)->setChecked(true);
+    plot.cmdOK->click();
+    EXPECT_EQ(asked.messages.messages,
+              Strings{"No variable marked for Y axis. Please mark at least one input as Y axis"});
+    EXPECT_TRUE(plot.isVisible()) << "OK refuses";
+    escape(plot);
+    EXPECT_FALSE(plot.isVisible());
+  });
+  const int plot = chart.PlaceAsking(chart.f.doc1, "mnuOutputPlot_Click", asked);
+  asked.hands.push_back([&](QDialog& shown) {
+    QTest::keyClicks(dynamic_cast<ConstantDialog&>(shown).txtConst, "5");
+    escape(shown);
+  });
+  const int constant = chart.PlaceAsking(chart.f.doc1, "mnuConst_Click", asked);
+  EXPECT_TRUE(asked.hands.empty());
+
+  const BoxTable& boxes = chart.f.m.table;
+  EXPECT_EQ(boxes[plot].Kind, "Plot Output");
+  EXPECT_EQ(boxes[plot].Params, "") << "no plot";
+  for (int entry = 1; entry <= kEntries; ++entry) EXPECT_EQ(boxes[plot].InLink[entry], kAbsentSlot);
+  for (int exit = 1; exit <= kExits; ++exit) EXPECT_EQ(boxes[plot].OutLink[exit], kAbsentSlot);
+  EXPECT_EQ(boxes[constant].Kind, "Constant Input");
+  EXPECT_EQ(boxes[constant].Params, "pi") << "the constant the dialog opens at";
+
+  chart.SelectByBand(plot);
+  chart.f.m.editor.deleteSelection(false);  // Edit > Clear Boxes
+  EXPECT_EQ(boxes.placedBoxes(chart.f.doc1), std::vector<int>{1});
+  EXPECT_EQ(boxes[1].Kind, "Constant Input") << "the constant took the number of the plot";
+}
+
 }  // namespace
 }  // namespace quorvin::testing
