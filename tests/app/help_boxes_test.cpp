@@ -10,10 +10,12 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "canvas/box_information_dialog.h"
+#include "canvas/logic/box_information.h"
 #include "dialogs/matlab_command_dialog.h"
 #include "dialogs/option_dialog.h"
 #include "dialogs/plot_dialog.h"
@@ -177,6 +179,124 @@ TEST(HelpInsertDialogs, ADialogClosedWithEscStillGivesItsBox) {
   chart.f.m.editor.deleteSelection(false);  // Edit > Clear Boxes
   EXPECT_EQ(boxes.placedBoxes(chart.f.doc1), std::vector<int>{1});
   EXPECT_EQ(boxes[1].Kind, "Constant Input") << "the constant took the number of the plot";
+}
+
+
+// Octave's pause stands still for no one in a test.
+const std::string kNoPause = "function pause(varargin)\nend\n";
+
+// A start box begins a chart with no value: what it leads to is written,
+// what reads it fails. Each row draws a chart from the menus and runs its
+// script; an empty error is a clean run.
+TEST(HelpStartBox, AStartBoxBeginsAChartWithNoValue) {
+  for (const char* sentence : {
+           "It starts a compile, as an input box does, but with no value: it writes "
+           "nothing, and the boxes its arrows lead to are written.",
+           "a pause after start box box1 writes only pause(1);, where after any other box "
+           "it first passes on that box's value.",
+           "A box that reads the start box gets no value: a Sin box after it writes "
+           "box2=sin(box1);, and that statement fails, since nothing sets box1; so does the "
+           "statement of a box that reads a pause after a start box.",
+       })
+    EXPECT_TRUE(Tells(kBoxes, "start", sentence));
+  EXPECT_TRUE(Tells(kBoxes, "start", "which Box Information names Dummy Input"));
+  {
+    DrawnByMenus chart;
+    const int start = chart.Place("mnuSpecDummy_Click");
+    EXPECT_EQ(DescribeBox(chart.f.m.table, start)->boxName,
+              "This box's name is: box1 (Dummy Input)");
+  }
+  struct Row {
+    const char* chart;
+    std::vector<const char*> handlers;  // placed in order, each leading to the next
+    const char* script;
+    const char* error;
+  };
+  const Row rows[] = {
+      {"start, pause", {"mnuSpecDummy_Click", "mnuInputPause_Click"}, "pause(1);\r\n", ""},
+      {"constant, pause",
+       {"mnuConst_Click", "mnuInputPause_Click"},
+       "box1=pi;\r\nbox2=box1;\r\npause(1);\r\n",
+       ""},
+      {"start, Sin", {"mnuSpecDummy_Click", "mnuTrigSin_Click"}, "box2=sin(box1);\r\n",
+       "'box1' undefined"},
+      {"start, pause, screen",
+       {"mnuSpecDummy_Click", "mnuInputPause_Click", "mnuOutputScreen_Click"},
+       "pause(1);\r\nbox3=box2\r\n",
+       "'box2' undefined"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.chart);
+    DrawnByMenus chart;
+    int previous = 0;
+    for (const char* handler : row.handlers) {
+      const int placed = chart.Place(handler);
+      if (previous != 0) chart.Arrow(previous, placed);
+      previous = placed;
+    }
+    const std::string script = chart.Compile();
+    EXPECT_EQ(chart.asked.questions, Strings{kDone});
+    EXPECT_EQ(script, row.script);
+    const OctaveRun run = RunInOctave(kNoPause + script);
+    if (*row.error == '\0')
+      EXPECT_TRUE(run.ok()) << run.errors;
+    else
+      EXPECT_NE(run.errors.find(row.error), std::string::npos) << run.errors;
+  }
+}
+
+// A Pick up box offers its own name, which names nothing, and stands for
+// the variable typed in the box it leads to; it starts no compile.
+TEST(HelpPickup, APickUpBoxStandsForTheVariableTypedInTheBoxItLeadsTo) {
+  for (const char* sentence : {
+           "It asks \"Please enter the variable to pick up\" and proposes the box's own "
+           "name, such as box7 for box 7, which names nothing yet: type the variable to pick "
+           "up instead.",
+           "The box writes box7=speed; (for the variable speed) before each box its arrows "
+           "lead to, as that box is compiled, so that box reads the variable as box7.",
+           "A Pick up box starts no compile: draw its arrow to a box that the compile "
+           "reaches through another arrow too, to entry 2 of a + box whose entry 1 comes "
+           "from a constant, say.",
+       })
+    EXPECT_TRUE(Tells(kBoxes, "pickup", sentence));
+  // Constant 2 and the Pick up box into a + box, shown on the screen;
+  // typed is the answer to the Pick up box's question, none for its own.
+  const auto draw = [](DrawnByMenus& chart, std::optional<std::string> typed) {
+    const int two = chart.Place("mnuConst_Click", Option("frmConst", 5, {{"txtConst", "2"}}));
+    if (typed) chart.f.questions.inputs = {*typed};
+    const int pickup = chart.Place("mnuSpecPickup_Click");
+    EXPECT_EQ(chart.f.questions.asked.back(),
+              "input:Please enter the variable to pick up|Quorvin|box" + std::to_string(pickup));
+    const int plus = chart.Place("mnuOperatorsArith_Click");
+    chart.Arrow(two, plus);
+    chart.Arrow(pickup, plus);
+    chart.Arrow(plus, chart.Place("mnuOutputScreen_Click"));
+  };
+  {
+    DrawnByMenus chart;
+    draw(chart, "speed");
+    const std::string script = chart.Compile();
+    EXPECT_EQ(script, "box1=2;\r\nbox2=speed;\r\nbox3=box1+box2;\r\nbox4=box3\r\n");
+    const OctaveRun run = RunInOctave("speed=5;\n" + script);
+    EXPECT_TRUE(run.ok()) << run.errors;
+    EXPECT_EQ(run.output, "box4 = 7\n");
+  }
+  {
+    SCOPED_TRACE("the name proposed");
+    DrawnByMenus chart;
+    draw(chart, std::nullopt);
+    const std::string script = chart.Compile();
+    EXPECT_NE(script.find("box2=box2;"), std::string::npos) << script;
+    EXPECT_NE(RunInOctave(script).errors.find("'box2' undefined"), std::string::npos);
+  }
+  {
+    SCOPED_TRACE("a Pick up box alone");
+    DrawnByMenus chart;
+    chart.f.questions.inputs = {"speed"};
+    chart.Arrow(chart.Place("mnuSpecPickup_Click"), chart.Place("mnuOutputScreen_Click"));
+    EXPECT_EQ(chart.Compile(), "");
+    EXPECT_EQ(chart.asked.questions, Strings{Message(48, "There are no inputs !")});
+  }
 }
 
 }  // namespace
