@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "canvas/box_information_dialog.h"
 #include "canvas/logic/box_buttons.h"
 #include "canvas/logic/canvas_press.h"
 #include "canvas/logic/colour_chooser.h"
@@ -23,6 +26,11 @@
 namespace quorvin::testing {
 
 using testing_support::ScriptedQuestions;
+
+// A colour dialog that is always cancelled.
+struct NoColours : ColourChooser {
+  std::optional<std::uint32_t> chooseColour() override { return std::nullopt; }
+};
 
 // A chart drawn as a person draws it from the menus: each box by its menu
 // command with the answers its dialog is given, placed by a click on the
@@ -69,6 +77,15 @@ struct DrawnByMenus {
     FormMouseMove(f.m, window, left, r.X + 100.0, r.Y + 100.0, pickup);
     FormMouseUp(f.m, window, f.doc1);
   }
+  // Ticks Open Locked Inputs in box n's Box Information and clicks OK.
+  void OpenLockedInputs(int n) {
+    NoColours noColours;
+    BoxInformationDialog information(f.m, n, noColours);
+    EXPECT_FALSE(information.chkLockedInputs->isHidden());
+    information.chkLockedInputs->setChecked(true);
+    information.cmdOK_Click();
+    EXPECT_TRUE(information.applyAnswer());
+  }
   // The script a compile of the document writes, with the preference "Use
   // All Boxs with No Inputs as Starting Boxs" as given (on, as shipped).
   std::string Compile(bool allFreeBoxesStart = true) {
@@ -114,10 +131,5 @@ inline Script Conditions(ConditionAnswer a) {
 }
 
 inline const Script kPi = Option("frmConst", 0);
-
-// A colour dialog that is always cancelled.
-struct NoColours : ColourChooser {
-  std::optional<std::uint32_t> chooseColour() override { return std::nullopt; }
-};
 
 }  // namespace quorvin::testing

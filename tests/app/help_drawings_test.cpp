@@ -267,14 +267,6 @@ TEST(HelpStartBoxes, OnlyABoxWithThreeFreeEntriesStartsBesideTheInputs) {
                     "does"));
   testing_support::EnsureGuiApplication();
   const Strings noInputs{Message(48, "There are no inputs !")};
-  NoColours noColours;
-  const auto openLockedInputs = [&](DrawnByMenus& chart, int n) {
-    BoxInformationDialog information(chart.f.m, n, noColours);
-    EXPECT_FALSE(information.chkLockedInputs->isHidden());
-    information.chkLockedInputs->setChecked(true);
-    information.cmdOK_Click();
-    EXPECT_TRUE(information.applyAnswer());
-  };
   {
     SCOPED_TRACE("a Function box alone, then begun at a constant");
     DrawnByMenus chart;
@@ -292,7 +284,7 @@ TEST(HelpStartBoxes, OnlyABoxWithThreeFreeEntriesStartsBesideTheInputs) {
         chart.Place("mnuSpecMatlab_Click", Commands(Command("ones(2)", {true, true, false})));
     EXPECT_EQ(chart.Compile(), "");
     EXPECT_EQ(chart.asked.questions, noInputs);
-    openLockedInputs(chart, c);
+    chart.OpenLockedInputs(c);
     EXPECT_EQ(chart.Compile(), "box1=ones(2)\r\n");
     EXPECT_EQ(chart.asked.questions, Strings{kDone});
     EXPECT_EQ(chart.Compile(false), "");  // without the preference only inputs start
@@ -307,7 +299,7 @@ TEST(HelpStartBoxes, OnlyABoxWithThreeFreeEntriesStartsBesideTheInputs) {
     SCOPED_TRACE("a Function box opened in Box Information");
     DrawnByMenus chart;
     const int f = chart.Place("mnuOperatorsFunc_Click", Formulas(Formula("output", "sin(Input1)")));
-    openLockedInputs(chart, f);
+    chart.OpenLockedInputs(f);
     EXPECT_EQ(chart.Compile(), "box1=sin(box0);\r\n");
   }
 }
