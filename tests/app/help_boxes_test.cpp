@@ -245,6 +245,57 @@ TEST(HelpStartBox, AStartBoxBeginsAChartWithNoValue) {
   }
 }
 
+// The pause and the prompt keep an entry: alone they start no compile; a
+// start box before them, or their locked inputs opened, begins the chart.
+// input() answers 7 in the test's Octave, as no one is there to type.
+TEST(HelpStartBox, APauseOrAPromptBeginsAtAStartBoxOrWithItsInputsOpened) {
+  for (const char* sentence : {
+           "The pause and the prompt for user input of Functions > Inputs > User Input and "
+           "Response keep an entry, so they start no compile either: a chart that begins with "
+           "one answers \"There are no inputs !\" as well.",
+           "Begin it at a start box of Functions > Special Commands > Start (see the start "
+           "box) with its arrow to the pause or the prompt, which need no value, or tick Open "
+           "Locked Inputs in their Box Information, as below.",
+       })
+    EXPECT_TRUE(Tells("execute.html", "start", sentence));
+  const std::string standIns = kNoPause + "function answer = input(varargin)\n  answer = 7;\nend\n";
+  struct Row {
+    const char* handler;
+    Script answers;
+    const char* statement;  // the box is box1
+  };
+  const Row rows[] = {
+      {"mnuInputPause_Click", {}, "pause(1);\r\n"},
+      {"mnuInputUser_Click", Prompt("How many?"), "box1=input('How many?');\r\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.handler);
+    {
+      DrawnByMenus chart;
+      chart.Place(row.handler, row.answers);
+      EXPECT_EQ(chart.Compile(), "");
+      EXPECT_EQ(chart.asked.questions, Strings{Message(48, "There are no inputs !")});
+    }
+    {
+      SCOPED_TRACE("after a start box");
+      DrawnByMenus chart;
+      const int box = chart.Place(row.handler, row.answers);
+      chart.Arrow(chart.Place("mnuSpecDummy_Click"), box);
+      const std::string script = chart.Compile();
+      EXPECT_EQ(script, row.statement);
+      const OctaveRun run = RunInOctave(standIns + script);
+      EXPECT_TRUE(run.ok()) << run.errors;
+    }
+    {
+      SCOPED_TRACE("its locked inputs opened");
+      DrawnByMenus chart;
+      chart.OpenLockedInputs(chart.Place(row.handler, row.answers));
+      EXPECT_EQ(chart.Compile(), row.statement);
+      EXPECT_EQ(chart.asked.questions, Strings{kDone});
+    }
+  }
+}
+
 // A Pick up box offers its own name, which names nothing, and stands for
 // the variable typed in the box it leads to; it starts no compile.
 TEST(HelpPickup, APickUpBoxStandsForTheVariableTypedInTheBoxItLeadsTo) {
