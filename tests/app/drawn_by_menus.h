@@ -61,6 +61,16 @@ struct DrawnByMenus {
     FormMouseDown(f.m, window, doc, 900.0 * placed, 900.0);
     return n;
   }
+  // Places the boxes of these menu items, each with the answers its dialog
+  // opens with, and draws an arrow from each to the next.
+  void PlaceInALine(const std::vector<const char*>& handlers) {
+    int previous = 0;
+    for (const char* handler : handlers) {
+      const int n = Place(handler);
+      if (previous != 0) Arrow(previous, n);
+      previous = n;
+    }
+  }
   void Arrow(int from, int to) {
     f.m.editor.armArrowTool();
     BoxClick(f.m, window, f.doc1, from);

@@ -182,6 +182,100 @@ TEST(HelpInsertDialogs, ADialogClosedWithEscStillGivesItsBox) {
 }
 
 
+// The first word of each question a compile asked: input, matrix, open,
+// save or message.
+Strings Kinds(const Strings& questions) {
+  Strings kinds;
+  for (const std::string& q : questions) kinds.push_back(q.substr(0, q.find(' ')));
+  return kinds;
+}
+
+// The keyboard, matrix and ASCII file boxes ask at every compile; the
+// chart's file keeps only the keyboard's last answer. Each row's chart,
+// its boxes each leading to the next, is compiled twice and run.
+TEST(HelpInputs, TheKeyboardMatrixAndFileBoxesAskAtEveryCompile) {
+  for (const char* sentence : {
+           "ask for their data or their file not when they are placed but at every compile, "
+           "and so at every Execute > Write to ClipBoard, every Execute > Write to file and "
+           "every run of Execute > Execute to Matlab.",
+           "The keyboard input asks \"Enter the data devided by spaces\" in a box titled "
+           "\"Quorvin: box1\" for box1, the matrix input opens the Matrix Input grid, and an "
+           "ASCII file box asks for the file to read or to write.",
+           "The chart's file keeps none of the matrices typed and none of the files chosen. "
+           "The keyboard input offers the data typed at the compile before as its answer, "
+           "which the chart's file keeps too when the chart is saved after that compile.",
+       })
+    EXPECT_TRUE(Tells(kBoxes, "inputs", sentence));
+  QTemporaryDir folder;
+  const std::string data = folder.filePath("data.txt").toStdString();
+  const std::string written = folder.filePath("written.txt").toStdString();
+  QFile numbers(QString::fromStdString(data));
+  ASSERT_TRUE(numbers.open(QIODevice::WriteOnly));
+  numbers.write("4 5 6\n");
+  numbers.close();
+  const std::string keyboardQuestion =
+      "input \"Quorvin: box1\" \"Enter the data devided by spaces\" default ";
+  struct Row {
+    std::vector<const char*> handlers;
+    Strings answers;  // at each compile
+    Strings asked;    // the questions' first words
+    Strings firstQuestions;  // at the first compile and the second
+    const char* box1;        // as Octave shows it
+    const char* fileLine;    // box 1's kind line in the chart's file
+  };
+  const Row rows[] = {
+      {{"mnuInputKeyboardScalar_Click", "mnuOutputScreen_Click"},
+       {"1 2 3"},
+       {"input", "message"},
+       {keyboardQuestion + "\"\"", keyboardQuestion + "\"1 2 3\""},
+       "[1 2 3]",
+       "Keyboard Input~1 2 3\r\n"},
+      {{"mnuInputKeyboardMatrix_Click", "mnuOutputScreen_Click"},
+       {"[1 2; 3 4"},
+       {"matrix", "message"},
+       {"matrix", "matrix"},
+       "[1 2;3 4]",
+       "Matrix Input~\r\n"},
+      {{"mnuInputAscii_Click", "mnuOutputAsciiFile_Click"},
+       {data, written},
+       {"open", "save", "message"},
+       {},
+       "[4 5 6]",
+       "Ascii File Input~\r\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.fileLine);
+    DrawnByMenus chart;
+    chart.PlaceInALine(row.handlers);
+    std::string script;
+    for (int compile = 0; compile < 2; ++compile) {
+      chart.asked.answers = {row.answers.begin(), row.answers.end()};
+      const std::string compiled = chart.Compile();
+      if (compile == 0) script = compiled;
+      EXPECT_EQ(Kinds(chart.asked.questions), row.asked) << "compile " << compile + 1;
+      if (!row.firstQuestions.empty()) {
+        EXPECT_EQ(chart.asked.questions.front(), row.firstQuestions[compile]);
+      }
+    }
+    // A run in the interpreter compiles in the other mode, and asks the same.
+    chart.asked.answers = {row.answers.begin(), row.answers.end()};
+    chart.asked.questions.clear();
+    Compiler(chart.f.m, chart.asked).CompileFlowchart(CompileMode::Execute, chart.f.doc1);
+    EXPECT_EQ(Kinds(chart.asked.questions), row.asked) << "a run";
+    const std::string file = FormatFlowchart(chart.f.m.table, chart.f.doc1);
+    EXPECT_TRUE(file.starts_with("2\r\n" + std::string(row.fileLine))) << file;
+    EXPECT_EQ(file.find(data), std::string::npos) << file;
+
+    const OctaveRun run = RunInOctave(script, {"box1"});
+    ASSERT_TRUE(run.ok()) << run.errors << script;
+    EXPECT_EQ(run.value("box1"), row.box1);
+  }
+  QFile saved(QString::fromStdString(written));
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << "the ASCII file output wrote nothing";
+  EXPECT_EQ(saved.readAll().simplified().toStdString(),
+            "4.00000000e+00 5.00000000e+00 6.00000000e+00");
+}
+
 // Octave's pause stands still for no one in a test.
 const std::string kNoPause = "function pause(varargin)\nend\n";
 
@@ -228,12 +322,7 @@ TEST(HelpStartBox, AStartBoxBeginsAChartWithNoValue) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.chart);
     DrawnByMenus chart;
-    int previous = 0;
-    for (const char* handler : row.handlers) {
-      const int placed = chart.Place(handler);
-      if (previous != 0) chart.Arrow(previous, placed);
-      previous = placed;
-    }
+    chart.PlaceInALine(row.handlers);
     const std::string script = chart.Compile();
     EXPECT_EQ(chart.asked.questions, Strings{kDone});
     EXPECT_EQ(script, row.script);

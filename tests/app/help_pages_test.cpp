@@ -22,6 +22,7 @@
 #include "dialogs/flow_control_dialogs.h"
 #include "dialogs/formula_dialog.h"
 #include "dialogs/matlab_command_dialog.h"
+#include "dialogs/matrix_dialog.h"
 #include "dialogs/option_dialog.h"
 #include "dialogs/plot_dialog.h"
 #include "dialogs/value_dialogs.h"
@@ -109,6 +110,7 @@ TEST_F(HelpPagesTellOfTheProgram, EveryMenuControlAndWindowAPageNamesIsThere) {
   const std::vector<std::unique_ptr<QWidget>> shownWindows = [&] {
     std::vector<std::unique_ptr<QWidget>> made;
     made.push_back(std::make_unique<MakeVectorDialog>());
+    made.push_back(std::make_unique<MatrixDialog>());
     made.push_back(std::make_unique<PlotDialog>(nullptr, &dialogs));
     made.push_back(std::make_unique<FormulaDialog>(nullptr, &dialogs));
     made.push_back(std::make_unique<MatlabCommandDialog>(nullptr, &dialogs));
