@@ -439,5 +439,67 @@ TEST(HelpPickup, APickUpBoxStandsForTheVariableTypedInTheBoxItLeadsTo) {
   }
 }
 
+
+// Saving numbers the boxes as the file meets them, and opening gives them
+// those numbers after the boxes already open. Constant 2 (box1), a screen
+// (box2) and Sin (box3) drawn 1 to 3 to 2, and an If box naming box3: the
+// file meets Sin second, through the constant's arrow.
+TEST(HelpSaving, AReopenedChartsBoxesAreNumberedAsTheFileMetThem) {
+  EXPECT_TRUE(Tells("flowcharts.html", "editing",
+                    "Saving numbers a chart's boxes anew: the file numbers them 1, 2, 3 and so on "
+                    "in the order it meets them, each box in the order of its number followed by "
+                    "the boxes its arrows join that have no number yet, and every box text that "
+                    "names one of them follows. Opening the file gives its boxes these numbers, "
+                    "after the highest one already open. So a reopened chart's box names may "
+                    "differ from those you noted before saving, even with no other document "
+                    "open"));
+  DrawnByMenus drawn;
+  const int two = drawn.Place("mnuConst_Click", Option("frmConst", 5, {{"txtConst", "2"}}));
+  const int screen = drawn.Place("mnuOutputScreen_Click");
+  const int sine = drawn.Place("mnuTrigSin_Click");
+  ConditionAnswer condition;
+  condition.accepted = true;
+  condition.condition = "box3>0";
+  drawn.Place("mnuCondIf_Click", Conditions(condition));
+  drawn.Arrow(two, sine);
+  drawn.Arrow(sine, screen);
+  // Only inputs start, so the If box, which nothing leads to, is no start.
+  const std::string before = drawn.Compile(false);
+  EXPECT_EQ(before, "box1=2;\r\nbox3=sin(box1);\r\nbox2=box3\r\n");
+  const std::string file = FormatFlowchart(drawn.f.m.table, drawn.f.doc1);
+
+  struct Reopening {
+    int boxesOpen;  // on another document before the file is opened
+    const char* kinds;
+    const char* condition;
+    const char* script;
+    const char* shown;
+  };
+  const Reopening reopenings[] = {
+      {0, "Constant Input, Sin, Screen Output, If", "box2>0",
+       "box1=2;\r\nbox2=sin(box1);\r\nbox3=box2\r\n", "box3 = 0.9093\n"},
+      {2, "Constant Input, Sin, Screen Output, If", "box4>0",
+       "box3=2;\r\nbox4=sin(box3);\r\nbox5=box4\r\n", "box5 = 0.9093\n"},
+  };
+  for (const Reopening& r : reopenings) {
+    SCOPED_TRACE(std::to_string(r.boxesOpen) + " boxes open");
+    DrawnByMenus reopened;
+    for (int k = 0; k < r.boxesOpen; ++k) reopened.PlaceOn(reopened.f.doc2, "mnuTrigCos_Click");
+    ASSERT_TRUE(ReadFlowchartInto(reopened.f.m, reopened.f.doc1, file, "chart.qvn"));
+    const std::vector<int> boxes = reopened.f.m.table.placedBoxes(reopened.f.doc1);
+    std::string kinds;
+    for (const int n : boxes) kinds += (kinds.empty() ? "" : ", ") + reopened.f.m.table[n].Kind;
+    EXPECT_EQ(kinds, r.kinds);
+    EXPECT_EQ(boxes.front(), r.boxesOpen + 1);
+    EXPECT_EQ(reopened.f.m.table[boxes.back()].Params, r.condition);
+    const std::string script = reopened.Compile(false);
+    EXPECT_EQ(reopened.asked.questions, Strings{kDone});
+    EXPECT_EQ(script, r.script);
+    const OctaveRun run = RunInOctave(script);
+    EXPECT_TRUE(run.ok()) << run.errors;
+    EXPECT_EQ(run.output, r.shown);
+  }
+}
+
 }  // namespace
 }  // namespace quorvin::testing
