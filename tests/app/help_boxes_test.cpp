@@ -276,6 +276,57 @@ TEST(HelpInputs, TheKeyboardMatrixAndFileBoxesAskAtEveryCompile) {
             "4.00000000e+00 5.00000000e+00 6.00000000e+00");
 }
 
+// mean, max and median have no box: a Function box and a Matlab Command box
+// write them, the second from the function browser. The keyboard input
+// 1 2 6 leads to each, and each to a screen.
+TEST(HelpOtherFunctions, AFunctionOrCommandBoxWritesAFunctionWithNoBoxOfItsOwn) {
+  EXPECT_TRUE(Tells(kBoxes, "other-functions",
+                    "A MATLAB function that has no box of its own, such as mean, max or median, "
+                    "is written by a Function box, as the formula mean(Input1) (see the Function "
+                    "Editor), or by a Matlab Command box, as the command max(input1)"));
+  EXPECT_TRUE(Tells(kBoxes, "other-functions",
+                    "Both dialogs open the function browser, which lists the functions that are "
+                    "m-files (median is one in GNU Octave) and writes the one chosen into the "
+                    "formula or the command; add its arguments there."));
+  testing_support::EnsureGuiApplication();
+  MatlabCommandDialog fromTheBrowser;
+  fromTheBrowser.setFunctionBrowser(
+      [](BrowserCaller) { return std::optional<std::string>("median"); });
+  fromTheBrowser.cmdShowFunc->click();
+  EXPECT_EQ(fromTheBrowser.txtFunc->text(), "median");
+  fromTheBrowser.txtFunc->setText(fromTheBrowser.txtFunc->text() + "(input1)");
+  fromTheBrowser.chkInputs[0]->setChecked(true);
+  fromTheBrowser.chkOutputs[0]->setChecked(true);
+  fromTheBrowser.cmdOK->click();
+
+  DrawnByMenus chart;
+  const int data = chart.Place("mnuInputKeyboardScalar_Click");
+  const int screens[] = {
+      chart.Place("mnuOperatorsFunc_Click", Formulas(Formula("output", "mean(Input1)"))),
+      chart.Place("mnuSpecMatlab_Click", Commands(Command("max(input1)", {true}, {true}))),
+      chart.Place("mnuSpecMatlab_Click", Commands(fromTheBrowser.answer())),
+  };
+  std::vector<std::string> shown;
+  for (const int box : screens) {
+    chart.Arrow(data, box);
+    const int screen = chart.Place("mnuOutputScreen_Click");
+    chart.Arrow(box, screen);
+    shown.push_back("box" + std::to_string(screen));
+  }
+  chart.asked.answers = {"1 2 6"};
+  const std::string script = chart.Compile();
+  EXPECT_EQ(chart.asked.questions.back(), kDone);
+  shown.insert(shown.end(), {"fileOfMedian", "fileOfMax"});
+  const OctaveRun run = RunInOctave(
+      script + "fileOfMedian = exist('median') == 2; fileOfMax = exist('max') == 2;", shown);
+  ASSERT_TRUE(run.ok()) << run.errors << script;
+  EXPECT_EQ(run.value(shown[0]), "3");  // mean
+  EXPECT_EQ(run.value(shown[1]), "6");  // max
+  EXPECT_EQ(run.value(shown[2]), "2");  // median
+  EXPECT_EQ(run.value("fileOfMedian"), "true");
+  EXPECT_EQ(run.value("fileOfMax"), "false") << "max is built in: the browser lists no file";
+}
+
 // Octave's pause stands still for no one in a test.
 const std::string kNoPause = "function pause(varargin)\nend\n";
 
