@@ -4,7 +4,6 @@
 // fresh Octave.
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -57,15 +56,21 @@ class RealDialogs : public ScriptedCommandQuestions {
   MessageRecordingDialogs messages;
 
  private:
-  // The dialog shown modally next takes the next hand; one that is not
-  // there to take it is a failure, and nothing is left waiting.
+  // The dialog shown modally next takes the next hand, and is closed if
+  // the hand left it open; a dialog no hand was given for is a failure,
+  // closed at once, so no test waits on a dialog.
   void HandOver() {
-    if (hands.empty()) return;
-    Hand hand = hands.front();
-    hands.erase(hands.begin());
+    Hand hand = [](QDialog&) { ADD_FAILURE() << "a dialog no hand was given for"; };
+    if (!hands.empty()) {
+      hand = hands.front();
+      hands.erase(hands.begin());
+    }
     QTimer::singleShot(0, [hand] {
       auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-      ASSERT_NE(dialog, nullptr) << "no dialog shown";
+      if (dialog == nullptr) {
+        ADD_FAILURE() << "no dialog shown";
+        return;
+      }
       hand(*dialog);
       if (dialog->isVisible()) dialog->done(QDialog::Rejected);
     });
@@ -96,6 +101,7 @@ TEST(HelpPlotOptions, LineNStylesTheLineDrawnForInputN) {
     VectorAnswer range{from, "1", std::to_string(std::stoi(from) + 2)};
     vectors.push_back(chart.Place("mnuMatMakeVec_Click", Then(range)));
   }
+  ASSERT_EQ(vectors, (std::vector<int>{1, 2, 3}));
   RealDialogs asked;
   asked.hands.push_back([](QDialog& shown) {
     auto& plot = dynamic_cast<PlotDialog&>(shown);
@@ -129,7 +135,6 @@ TEST(HelpPlotOptions, LineNStylesTheLineDrawnForInputN) {
   EXPECT_EQ(run.value("line of box2"), "[1 0 0] -- none");  // Red, Dashed
   EXPECT_EQ(run.value("line of box3"), "[0 0 1] none o");   // Blue, the marker alone
 }
-
 
 // A dialog closed with Esc still gives its box, with what the dialog held
 // when it opened: the plot whose OK refused it draws nothing, the constant
@@ -181,7 +186,6 @@ TEST(HelpInsertDialogs, ADialogClosedWithEscStillGivesItsBox) {
   EXPECT_EQ(boxes[1].Kind, "Constant Input") << "the constant took the number of the plot";
 }
 
-
 // The first word of each question a compile asked: input, matrix, open,
 // save or message.
 Strings Kinds(const Strings& questions) {
@@ -217,8 +221,8 @@ TEST(HelpInputs, TheKeyboardMatrixAndFileBoxesAskAtEveryCompile) {
       "input \"Quorvin: box1\" \"Enter the data devided by spaces\" default ";
   struct Row {
     std::vector<const char*> handlers;
-    Strings answers;  // at each compile
-    Strings asked;    // the questions' first words
+    Strings answers;         // at each compile
+    Strings asked;           // the questions' first words
     Strings firstQuestions;  // at the first compile and the second
     const char* box1;        // as Octave shows it
     const char* fileLine;    // box 1's kind line in the chart's file
@@ -264,7 +268,8 @@ TEST(HelpInputs, TheKeyboardMatrixAndFileBoxesAskAtEveryCompile) {
     EXPECT_EQ(Kinds(chart.asked.questions), row.asked) << "a run";
     const std::string file = FormatFlowchart(chart.f.m.table, chart.f.doc1);
     EXPECT_TRUE(file.starts_with("2\r\n" + std::string(row.fileLine))) << file;
-    EXPECT_EQ(file.find(data), std::string::npos) << file;
+    for (const std::string& chosen : {data, written})
+      EXPECT_EQ(file.find(chosen), std::string::npos) << file;
 
     const OctaveRun run = RunInOctave(script, {"box1"});
     ASSERT_TRUE(run.ok()) << run.errors << script;
@@ -489,7 +494,6 @@ TEST(HelpPickup, APickUpBoxStandsForTheVariableTypedInTheBoxItLeadsTo) {
     EXPECT_EQ(chart.asked.questions, Strings{Message(48, "There are no inputs !")});
   }
 }
-
 
 // Saving numbers the boxes as the file meets them, and opening gives them
 // those numbers after the boxes already open. Constant 2 (box1), a screen
