@@ -20,6 +20,7 @@
 #include "dialogs/formula_dialog.h"
 #include "model/settings_file.h"
 #include "model/settings_store.h"
+#include "tests/app/drawn_by_menus.h"
 #include "tests/app/help_page_text.h"
 #include "tests/commands/command_fixture.h"
 #include "tests/compiler/compile_fixture.h"
@@ -244,98 +245,6 @@ TEST(HelpFirstFlowchart, TheScriptIsOnTheClipboardOnceDoneIsClosed) {
             "box1=[1:1:100];\r\nplot([1:1:length(box1)],box1,'y-')\r\n");
 }
 
-// A chart drawn as a person draws it from the menus: each box by its menu
-// command with the answers its dialog is given, placed by a click on the
-// canvas, and each arrow by Functions > Arrow and a click on each box.
-struct DrawnByMenus {
-  CommandFixture f;
-  const CommandRegistry commands = InsertCommandRegistry();
-  WindowState window;
-  ScriptedQuestions asked;  // what the last compile asked
-  int placed = 0;
-
-  // Runs the menu item's command with these dialog answers and places its
-  // box with a click, each box a little right of the one before; its number.
-  int Place(const char* handler, const Script& answers = {}) {
-    return PlaceOn(f.doc1, handler, answers);
-  }
-  int PlaceOn(int doc, const char* handler, const Script& answers = {}) {
-    if (answers) answers(f.questions);
-    ScriptedContext ctx = f.on(doc);
-    EXPECT_TRUE(commands.run(handler, ctx)) << handler;
-    const int n = f.m.editor.pendingBox();
-    EXPECT_NE(n, 0) << handler;
-    ++placed;
-    FormMouseDown(f.m, window, doc, 900.0 * placed, 900.0);
-    return n;
-  }
-  void Arrow(int from, int to) {
-    f.m.editor.armArrowTool();
-    BoxClick(f.m, window, f.doc1, from);
-    BoxClick(f.m, window, f.doc1, to);
-  }
-  // Drags the rubber band over box n's top-left corner.
-  void SelectByBand(int n) {
-    const BoxRecord& r = f.m.table[n];
-    FormMouseDown(f.m, window, f.doc1, r.X - 100.0, r.Y - 100.0);
-    ToolPick pick;
-    const ToolPickup pickup{pick, [](const Tool&) {}};
-    const MouseButtons left{.left = true};
-    FormMouseMove(f.m, window, left, r.X - 100.0, r.Y - 100.0, pickup);
-    FormMouseMove(f.m, window, left, r.X + 100.0, r.Y + 100.0, pickup);
-    FormMouseUp(f.m, window, f.doc1);
-  }
-  // The script a compile of the document writes, with the preference "Use
-  // All Boxs with No Inputs as Starting Boxs" as given (on, as shipped).
-  std::string Compile(bool allFreeBoxesStart = true) {
-    f.m.prefs.chkInput = allFreeBoxesStart;
-    asked.questions.clear();
-    return Compiler(f.m, asked).CompileFlowchart(CompileMode::Text, f.doc1);
-  }
-};
-
-FormulaAnswer Formula(const char* output, const char* formula, bool cell = false) {
-  FormulaAnswer a;
-  a.accepted = true;
-  a.output = output;
-  a.formula = formula;
-  a.cell = cell;
-  a.row = a.column = cell ? "1" : "";
-  return a;
-}
-
-MatlabCommandAnswer Command(const char* command, std::array<bool, 3> inputs,
-                            std::array<bool, 5> outputs = {}) {
-  MatlabCommandAnswer a;
-  a.accepted = true;
-  a.command = command;
-  a.inputs = inputs;
-  a.outputs = outputs;
-  return a;
-}
-
-// The next Function Editor, Matlab Function, For Loop or Condition
-// Statement dialog answers so.
-Script Formulas(FormulaAnswer a) {
-  return [=](ScriptedCommandQuestions& q) { q.formulas.push_back(a); };
-}
-Script Commands(MatlabCommandAnswer a) {
-  return [=](ScriptedCommandQuestions& q) { q.matlabCommands.push_back(a); };
-}
-Script Loops(ForLoopAnswer a) {
-  return [=](ScriptedCommandQuestions& q) { q.forLoops.push_back(a); };
-}
-Script Conditions(ConditionAnswer a) {
-  return [=](ScriptedCommandQuestions& q) { q.conditions.push_back(a); };
-}
-
-const Script kPi = Option("frmConst", 0);
-
-// A colour dialog that is always cancelled.
-struct NoColours : ColourChooser {
-  std::optional<std::uint32_t> chooseColour() override { return std::nullopt; }
-};
-
 // The start of a compile: input boxes, and with the preference every box
 // whose three entries are free; a closed entry keeps a box from starting.
 TEST(HelpStartBoxes, OnlyABoxWithThreeFreeEntriesStartsBesideTheInputs) {
@@ -368,14 +277,6 @@ TEST(HelpStartBoxes, OnlyABoxWithThreeFreeEntriesStartsBesideTheInputs) {
                     "does"));
   testing_support::EnsureGuiApplication();
   const Strings noInputs{Message(48, "There are no inputs !")};
-  NoColours noColours;
-  const auto openLockedInputs = [&](DrawnByMenus& chart, int n) {
-    BoxInformationDialog information(chart.f.m, n, noColours);
-    EXPECT_FALSE(information.chkLockedInputs->isHidden());
-    information.chkLockedInputs->setChecked(true);
-    information.cmdOK_Click();
-    EXPECT_TRUE(information.applyAnswer());
-  };
   {
     SCOPED_TRACE("a Function box alone, then begun at a constant");
     DrawnByMenus chart;
@@ -393,7 +294,7 @@ TEST(HelpStartBoxes, OnlyABoxWithThreeFreeEntriesStartsBesideTheInputs) {
         chart.Place("mnuSpecMatlab_Click", Commands(Command("ones(2)", {true, true, false})));
     EXPECT_EQ(chart.Compile(), "");
     EXPECT_EQ(chart.asked.questions, noInputs);
-    openLockedInputs(chart, c);
+    chart.OpenLockedInputs(c);
     EXPECT_EQ(chart.Compile(), "box1=ones(2)\r\n");
     EXPECT_EQ(chart.asked.questions, Strings{kDone});
     EXPECT_EQ(chart.Compile(false), "");  // without the preference only inputs start
@@ -408,7 +309,7 @@ TEST(HelpStartBoxes, OnlyABoxWithThreeFreeEntriesStartsBesideTheInputs) {
     SCOPED_TRACE("a Function box opened in Box Information");
     DrawnByMenus chart;
     const int f = chart.Place("mnuOperatorsFunc_Click", Formulas(Formula("output", "sin(Input1)")));
-    openLockedInputs(chart, f);
+    chart.OpenLockedInputs(f);
     EXPECT_EQ(chart.Compile(), "box1=sin(box0);\r\n");
   }
 }

@@ -22,6 +22,7 @@
 #include "dialogs/flow_control_dialogs.h"
 #include "dialogs/formula_dialog.h"
 #include "dialogs/matlab_command_dialog.h"
+#include "dialogs/matrix_dialog.h"
 #include "dialogs/option_dialog.h"
 #include "dialogs/plot_dialog.h"
 #include "dialogs/value_dialogs.h"
@@ -29,6 +30,7 @@
 #include "tests/app/help_page_text.h"
 #include "tests/canvas/box_information_fixture.h"
 #include "tests/compiler/chart_builder.h"
+#include "tests/support/file_sandbox.h"
 
 namespace quorvin {
 namespace {
@@ -109,6 +111,7 @@ TEST_F(HelpPagesTellOfTheProgram, EveryMenuControlAndWindowAPageNamesIsThere) {
   const std::vector<std::unique_ptr<QWidget>> shownWindows = [&] {
     std::vector<std::unique_ptr<QWidget>> made;
     made.push_back(std::make_unique<MakeVectorDialog>());
+    made.push_back(std::make_unique<MatrixDialog>());
     made.push_back(std::make_unique<PlotDialog>(nullptr, &dialogs));
     made.push_back(std::make_unique<FormulaDialog>(nullptr, &dialogs));
     made.push_back(std::make_unique<MatlabCommandDialog>(nullptr, &dialogs));
@@ -135,6 +138,35 @@ TEST_F(HelpPagesTellOfTheProgram, EveryMenuControlAndWindowAPageNamesIsThere) {
     EXPECT_TRUE(known.count(r.kind == "window" ? r.text : Shown(r.text)))
         << r.page.toStdString() << ": no " << r.kind.toStdString() << " \""
         << r.text.toStdString() << "\"";
+  }
+}
+
+// With no document open the frame's File menu says Open...; a document's
+// says Open File ...: both read a chart into a new document window.
+TEST_F(HelpPagesTellOfTheProgram, BothOpenCommandsReadAChartIntoANewWindow) {
+  const testing_support::ScratchFolder folder;
+  EXPECT_TRUE(testing::Tells("flowcharts.html", "files",
+                             "File > Open File ... of a document window, or File > Open... of the "
+                             "frame's menu while no document is open, reads one into a new "
+                             "document window."));
+  const std::string chart = folder / "chart.qvn";
+  testing_support::WriteBytes(chart,
+                              "1\r\nSin~\r\n0~-1~-1~0~0~0~0~0~0~0~0~0~0\r\n300~300~\r\n\r\n");
+  ASSERT_TRUE(m.documents.openDocuments().empty());
+  EXPECT_EQ(frame.mnuFileOpen->text(), "&Open...");
+  dialogs.fileAnswers = {chart};
+  frame.mnuFileOpen->trigger();
+  ASSERT_EQ(m.documents.openDocuments(), std::vector<int>{1});
+  ASSERT_NE(windows.window(1), nullptr);
+  EXPECT_EQ(windows.window(1)->mnuFileLoad->text(), "&Open File ...");
+  dialogs.fileAnswers = {chart};
+  windows.window(1)->mnuFileLoad->trigger();
+  ASSERT_EQ(m.documents.openDocuments(), (std::vector<int>{1, 2}));
+  for (const int doc : {1, 2}) {
+    ASSERT_NE(windows.window(doc), nullptr);
+    const std::vector<int> boxes = m.table.placedBoxes(doc);
+    ASSERT_EQ(boxes.size(), 1u) << "document " << doc;
+    EXPECT_EQ(m.table[boxes.front()].Kind, "Sin");
   }
 }
 
