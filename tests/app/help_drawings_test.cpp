@@ -25,6 +25,7 @@
 #include "tests/commands/command_fixture.h"
 #include "tests/compiler/compile_fixture.h"
 #include "tests/compiler/octave_runner.h"
+#include "tests/compiler/octave_runner.h"
 #include "tests/support/editor_backdoor.h"
 #include "tests/support/file_sandbox.h"
 #include "tests/support/qt_application.h"
@@ -268,7 +269,8 @@ TEST(HelpStartBoxes, OnlyABoxWithThreeFreeEntriesStartsBesideTheInputs) {
            "tick Open Locked Inputs in its Box Information: with all three entries "
            "open it starts the compile",
            "A box that reads an entry no arrow leads to finds box0 there, which MATLAB "
-           "does not know.",
+           "does not know, unless the function does without that argument (the second of "
+           "polyder, the options of ode45): the argument is then left out of the call.",
        })
     EXPECT_TRUE(Tells("execute.html", "start", sentence));
   EXPECT_TRUE(Tells("preferences.html", "settings",
@@ -311,6 +313,18 @@ TEST(HelpStartBoxes, OnlyABoxWithThreeFreeEntriesStartsBesideTheInputs) {
     const int f = chart.Place("mnuOperatorsFunc_Click", Formulas(Formula("output", "sin(Input1)")));
     chart.OpenLockedInputs(f);
     EXPECT_EQ(chart.Compile(), "box1=sin(box0);\r\n");
+  }
+  {
+    SCOPED_TRACE("a polynomial differentiated with no arrow to its second entry");
+    DrawnByMenus chart;
+    const int derivative = chart.Place("mnuSpecialPoly_Click", Option("frmPoly", 6));
+    chart.Arrow(chart.Place("mnuConst_Click", Option("frmConst", 5, {{"txtConst", "[1 2 3]"}})),
+                derivative);
+    const std::string script = chart.Compile();
+    EXPECT_EQ(script, "box2=[1 2 3];\r\nbox1=polyder(box2 );\r\n");
+    const OctaveRun run = RunInOctave(script, {"box1"});
+    EXPECT_TRUE(run.ok()) << run.errors;
+    EXPECT_EQ(run.value("box1"), "[2 2]");
   }
 }
 
