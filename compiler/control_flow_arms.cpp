@@ -55,6 +55,11 @@ static_assert(std::size(kBlockWords) == static_cast<std::size_t>(BlockKind::Call
 
 const BlockWords& WordsOf(BlockKind kind) { return kBlockWords[static_cast<std::size_t>(kind)]; }
 
+// The loops and the branch open only while no other queued box is ready.
+bool IsLoopOrBranchKind(const std::string& kind) {
+  return kind == "For" || kind == "While" || kind == "If";
+}
+
 }  // namespace
 
 std::string Compiler::CurrentCall() const {
@@ -93,7 +98,7 @@ bool Compiler::ControlFlowArm(ArmContext& a) {
 
 bool Compiler::ArmAllows(int q) const {
   const std::string& kind = table_[q].Kind;
-  if (kind == "For" || kind == "While" || kind == "If") return MayOpenBlock(q);
+  if (IsLoopOrBranchKind(kind)) return MayOpenBlock(q);
   if (IsSubroutineCallKind(kind)) return waitCount_ == 0 || MayOpenBlock(q);
   if (IsSubroutineStartKind(kind)) {
     const OpenBlock* open = work_.innermost();
@@ -119,8 +124,7 @@ bool Compiler::MayOpenBlock(int q) const {
 bool Compiler::WaitsToOpenBlock(int e) const {
   if (work_.written.contains(e) || table_[e].Params == "Deleted") return false;
   const std::string& kind = table_[e].Kind;
-  if (kind == "For" || kind == "While" || kind == "If") return true;
-  return IsSubroutineCallKind(kind) && waitCount_ > 0;
+  return IsLoopOrBranchKind(kind) || (IsSubroutineCallKind(kind) && waitCount_ > 0);
 }
 
 void Compiler::LoopArm(ArmContext& a) {
