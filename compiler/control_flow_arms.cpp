@@ -112,13 +112,9 @@ bool Compiler::ArmAllows(int q) const {
 // other opens after its block, when the outer list comes back.
 bool Compiler::MayOpenBlock(int q) const {
   const int mine = work_.positionOf(q);
-  for (int i = 1; i <= work_.workLen; ++i) {
-    const int e = work_.workList[static_cast<std::size_t>(i)];
-    if (e == 0 || e == q || !work_.EntriesWritten(e, table_)) continue;
-    if (i > mine && WaitsToOpenBlock(e)) continue;
-    return false;
-  }
-  return true;
+  return work_.NoOtherReady(q, table_, [this, mine](int position, int e) {
+    return position > mine && WaitsToOpenBlock(e);
+  });
 }
 
 bool Compiler::WaitsToOpenBlock(int e) const {

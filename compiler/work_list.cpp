@@ -51,10 +51,12 @@ bool WorkList::WorkListIsEmpty() const {
   return true;
 }
 
-bool WorkList::NoOtherReady(int cur, const BoxTable& table) const {
+bool WorkList::NoOtherReady(int cur, const BoxTable& table,
+                            const std::function<bool(int, int)>& waitsToo) const {
   for (int i = 1; i <= workLen; ++i) {
     const int e = workList[i];
-    if (e != 0 && e != cur && EntriesWritten(e, table)) return false;
+    if (e == 0 || e == cur || !EntriesWritten(e, table)) continue;
+    if (!waitsToo || !waitsToo(i, e)) return false;
   }
   return true;
 }

@@ -4,6 +4,7 @@
 // body is compiled.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,11 +39,10 @@ class WorkList {
   void WorkListAdd(int idx);
   void WorkListRemoveAt(int pos);
   bool WorkListIsEmpty() const;
-  // False when some other queued box has all its linked entries written.
-  bool NoOtherReady(int cur, const BoxTable& table) const;
-  // Whether every box linked to box's entries is written (a box with no
-  // linked entry is ready; one that names no box never is).
-  bool EntriesWritten(int box, const BoxTable& table) const;
+  // False when some other queued box has all its linked entries written,
+  // leaving out those for which waitsToo(position, box) holds.
+  bool NoOtherReady(int cur, const BoxTable& table,
+                    const std::function<bool(int, int)>& waitsToo = {}) const;
 
   // Enters a block: raises nestLevel and moves every position 0..workLen
   // into the new level's copy, emptying the live list. keepPos (when in
@@ -65,6 +65,11 @@ class WorkList {
   std::vector<std::vector<int16_t>> savedWorkLists;
   std::vector<OpenBlock> openBlocks;
   WrittenBoxes written;
+
+ private:
+  // Whether every box linked to box's entries is written (a box with no
+  // linked entry is ready; one that names no box never is).
+  bool EntriesWritten(int box, const BoxTable& table) const;
 };
 
 }  // namespace quorvin
